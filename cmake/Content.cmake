@@ -1,0 +1,3 @@
+# Assembles the application folder and the server's folder.
+
+add_custom_target(content ALL)
