@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/Callback.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// Pixels in rows from the top, each the bytes red, green, blue and alpha, premultiplied.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    /// Empty on a platform that never draws.
+    std::vector<std::uint32_t> pixels;
+    /// Raised by whoever changes the pixels of a bitmap that may have been drawn already.
+    std::uint32_t revision = 0;
+    /// Whether it should be drawn through reduced copies when it is shown small.
+    bool mipmaps = false;
+};
+
+/// Picture files and the device's photo gallery.
+class Pictures {
+public:
+    virtual ~Pictures() = default;
+
+    /// Answers as a later event; with null for bytes that are no picture, or one absurdly large.
+    virtual void decode(std::string bytes, base::Callback<std::shared_ptr<Bitmap>> done) = 0;
+
+    [[nodiscard]] virtual bool canAddToGallery() const = 0;
+    /// Adds a new picture, never replacing one, and tells as a later event whether it was saved.
+    virtual void addToGallery(std::shared_ptr<const Bitmap> bitmap, base::Callback<bool> done) = 0;
+};
+
+} // namespace platform
