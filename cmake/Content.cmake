@@ -7,6 +7,7 @@ find_program(SOX sox REQUIRED)
 
 set(ART ${PROJECT_SOURCE_DIR}/art)
 set(CONTENT ${PROJECT_SOURCE_DIR}/content)
+set(SHARED_SHAPES ${ART}/backgrounds/lib/shapes.svg)
 
 # content_file(<output> <arguments of add_custom_command>...) adds one file to the target `content`.
 function(content_file output)
@@ -90,7 +91,6 @@ function(content_assets size texture_zoom background_zoom)
         content_render(${ART}/textures/${name}.svg ${textures}/${name}.png ZOOM ${texture_zoom})
     endforeach()
 
-    file(GLOB shapes CONFIGURE_DEPENDS ${ART}/backgrounds/lib/*)
     content_names(names ${ART}/backgrounds svg)
     foreach(name IN LISTS names)
         set(file ${name}.jpg)
@@ -98,8 +98,13 @@ function(content_assets size texture_zoom background_zoom)
             set(file ${name}.png)
         endif()
         content_render(${ART}/backgrounds/${name}.svg ${ZOK_APP_FOLDER}/assets/bgImages/${size}/${file}
-            ZOOM ${background_zoom} DEPENDS ${shapes})
+            ZOOM ${background_zoom} DEPENDS ${SHARED_SHAPES})
     endforeach()
+endfunction()
+
+# A launch picture is the first background, cropped as the app crops it, so the hand-over cannot be seen.
+function(content_launch name size)
+    content_render(${ART}/backgrounds/bg_rys.svg ${ZOK_APP_FOLDER}/${name}.png SIZE ${size} DEPENDS ${SHARED_SHAPES})
 endfunction()
 
 # content_fonts(<Debian package> <its font folder> <files>...) copies fonts and their licence into the app.
@@ -161,6 +166,20 @@ content_fonts(fonts-liberation2 truetype/liberation2 LiberationSans-Regular.ttf)
 
 content_assets(sd 0.5 0.75)
 content_assets(md 1 1.5)
+
+content_launch(Default 320x480)
+content_launch(Default@2x 640x960)
+content_launch(Default-568h@2x 640x1136)
+content_launch(Default-Portrait 768x1024)
+content_launch(Default-Portrait@2x 1536x2048)
+content_launch(Default-Landscape 1024x768)
+content_launch(Default-Landscape@2x 2048x1536)
+
+content_render(${ART}/screens/map.svg ${ZOK_APP_FOLDER}/assets/screens/map.png
+    ZOOM 1.5 DEPENDS ${ART}/screens/map_thumb.svg)
+content_render(${ART}/screens/map_thumb.svg ${ZOK_APP_FOLDER}/assets/screens/map_thumb.png ZOOM 0.5)
+content_render(${ART}/share.svg ${ZOK_SERVER_FOLDER}/files/share/fb_logo.jpg
+    ZOOM 1 DEPENDS ${ART}/textures/logo.svg ${SHARED_SHAPES})
 
 content_pictures(fruits png SIZES 800x448 1000x560 1500x840 SHIPPED)
 content_pictures(fishes png SIZES 800x384 1000x480 1500x720 SHIPPED)
