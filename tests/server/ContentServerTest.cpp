@@ -1,0 +1,163 @@
+#include "server/ContentServer.h"
+
+#include "base/Log.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <fstream>
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char LISTING[] = R"(<data>
+  <item><type>pl</type><xmlCmsUrl>/pl</xmlCmsUrl></item>
+  <item><type>tips</type><xmlCmsUrl>/pl/tips</xmlCmsUrl></item>
+  <item><type> water </type><xmlCmsUrl>
+    /pl/tips/home/water
+  </xmlCmsUrl></item>
+</data>)";
+
+/// A small server folder, with a file beside it that must stay out of reach.
+struct Site {
+    Site() {
+        write(folder / "version.xml", LISTING);
+        write(folder / "modules/water.xml", "<data>woda</data>");
+        write(folder / "files/ringtones/owl.mp3", "0123456789");
+        write(root / "secret.txt", "secret");
+    }
+    ~Site() { fs::remove_all(root); }
+
+    static void write(const fs::path& file, std::string_view text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
+    fs::path root = fs::temp_directory_path() / base::concat("zok-server-test-", getpid());
+    fs::path folder = root / "server";
+};
+
+class ContentServerTest : public testing::Test {
+protected:
+    ContentServerTest() { client.set_url_encode(false); }
+    ~ContentServerTest() override { base::setLogSink(nullptr); }
+
+    static httplib::Response responseOf(const httplib::Result& result) {
+        return result ? *result : httplib::Response();
+    }
+
+    httplib::Response get(const std::string& path, const httplib::Headers& headers = {}) {
+        return responseOf(client.Get(path, headers));
+    }
+
+    httplib::Response post(const std::string& body) {
+        return responseOf(client.Post("/amf", body, amf::CONTENT_TYPE));
+    }
+
+    amf::Value call(const std::string& method, amf::Array arguments = {}) {
+        const auto response = post(amf::encodeCall("ZokService." + method, std::move(arguments)));
+        return amf::decodeReply(response.body).value().value;
+    }
+
+    amf::Value count() { return call("numberOfPeopleWhoTookPartInTheCharityActionLunvar"); }
+
+    amf::Value join(const amf::Value& email) {
+        return call("joinForLunvar", {"Ala", "Kot", email, "Łódź", "", 1})["save"];
+    }
+
+    Site site;
+    ContentServer server{site.folder, 0};
+    httplib::Client client{server.address()};
+};
+
+TEST_F(ContentServerTest, ServesTheListingModulesAndFiles) {
+    EXPECT_EQ(get("/pl/").body, LISTING);
+    EXPECT_EQ(get("/pl").body, LISTING);
+    EXPECT_EQ(get("/pl/tips/home/water").body, "<data>woda</data>");
+    EXPECT_EQ(get("/files/ringtones/owl.mp3").body, "0123456789");
+    EXPECT_EQ(get("/files/ringtones/owl.mp3", {{"Range", "bytes=7-"}}).body, "789");
+}
+
+TEST_F(ContentServerTest, ServesNothingElse) {
+    const std::string paths[] = {
+        "/pl/tips",
+        "/modules/water.xml",
+        "/files/ringtones",
+        "/../secret.txt",
+        "/files/../../secret.txt",
+        "/files/ringtones/../../../secret.txt",
+        "/files/%2e%2e%2f%2e%2e%2fsecret.txt",
+        "/files/" + (site.root / "secret.txt").string(),
+        "/" + std::string(8000, 'a'),
+    };
+    for (const std::string& path : paths)
+        EXPECT_EQ(get(path).status, 404) << path;
+}
+
+TEST_F(ContentServerTest, EachAddressJoinsOnce) {
+    EXPECT_EQ(count(), 65080);
+    EXPECT_EQ(join("ala@poczta.example"), "ok");
+    EXPECT_EQ(join("Ala@Poczta.example"), "email");
+    EXPECT_EQ(join(nullptr), "error");
+    EXPECT_EQ(call("joinForLunvar")["save"], "error");
+    EXPECT_EQ(join("ola@poczta.example"), "ok");
+    EXPECT_EQ(count(), 65082);
+}
+
+TEST_F(ContentServerTest, ASendSucceedsOnlyWithRecipients) {
+    const amf::Array recipients{"ala@poczta.example"};
+    for (const char* method : {"sendTip", "sendRecipe"}) {
+        EXPECT_EQ(call(method, {recipients, "id"})["success"], true);
+        EXPECT_EQ(call(method, {amf::Array(), "id"})["success"], false);
+    }
+    EXPECT_EQ(call("sendRingtone", {recipients, "id"}), true);
+    EXPECT_EQ(call("sendRingtone"), false);
+}
+
+TEST_F(ContentServerTest, AnswersEveryCallOfABatchAfterABadPacket) {
+    EXPECT_EQ(post("not a packet").status, 400);
+
+    const auto response = post(amf::encodePacket({{"ZokService.nothing", "/7", amf::Array()},
+                                                  {"ZokService.savePerson", "/8", "no list"},
+                                                  {"ZokService.setDeviceId", "/9", amf::Array{"t", "ios"}}}));
+    EXPECT_EQ(response.get_header_value("Content-Type"), "application/x-amf");
+    std::vector<std::string> targets;
+    for (const amf::Message& message : amf::decodePacket(response.body).value_or(amf::Packet()))
+        targets.push_back(message.target);
+    EXPECT_THAT(targets, ElementsAre("/7/onStatus", "/8/onStatus", "/9/onResult"));
+}
+
+TEST_F(ContentServerTest, LogsOnlyTheNameOfACall) {
+    std::vector<std::string> lines;
+    base::setLogSink([&](base::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    call("savePerson", {"Ala", "ala@poczta.example", nullptr, "token"});
+    call("x\ny");
+    EXPECT_THAT(lines, ElementsAre("call ZokService.savePerson", "refused ZokService.x%0Ay"));
+}
+
+TEST_F(ContentServerTest, ThePaymentPageEscapesItsValuesAndLeadsToBothOutcomes) {
+    const auto page = get("/pl/transferuj?amount=12.5%3Cb%3E&description=ry%C5%9B%20%26%3Cscript%3E").body;
+    EXPECT_THAT(page, HasSubstr("12.5&#60;b&#62; zł"));
+    EXPECT_THAT(page, HasSubstr("ryś &#38;&#60;script&#62;"));
+
+    std::vector<std::string> links;
+    for (std::string_view rest = page; !(rest = base::afterFirst(rest, "<a href=\"")).empty();)
+        links.emplace_back(base::beforeFirst(rest, "\""));
+    ASSERT_THAT(links, ElementsAre(AllOf(HasSubstr("success"), Not(HasSubstr("fail"))),
+                                   AllOf(HasSubstr("fail"), Not(HasSubstr("success")))));
+    for (const std::string& link : links)
+        EXPECT_EQ(get(link).status, 200) << link;
+}
+
+TEST_F(ContentServerTest, DoesNotStartOnATakenPortOrWithoutAListing) {
+    EXPECT_THROW(ContentServer(site.folder, server.port()), std::runtime_error);
+    EXPECT_THROW(ContentServer(site.root, 0), std::runtime_error);
+}
+
+} // namespace
+} // namespace server
