@@ -1,0 +1,66 @@
+#include "support/FakePictures.h"
+
+#include "support/FakeClock.h"
+
+#include <string_view>
+
+namespace test {
+namespace {
+
+using namespace std::string_view_literals;
+using platform::Bitmap;
+
+/// The signature and the start of the header chunk; the width and the height follow.
+constexpr auto PNG_START = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv;
+constexpr auto JPEG_START = "\xFF\xD8"sv;
+
+int bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    unsigned value = 0;
+    for (const unsigned char byte : bytes.substr(at, length))
+        value = value << 8 | byte;
+    return static_cast<int>(value);
+}
+
+Bitmap jpegSize(std::string_view bytes) {
+    constexpr int BASELINE_FRAME = 0xFFC0;
+    constexpr int PROGRESSIVE_FRAME = 0xFFC2;
+    for (std::size_t at = JPEG_START.size(); at + 9 <= bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const int marker = bigEndian(bytes, at, 2);
+        if (marker >= BASELINE_FRAME && marker <= PROGRESSIVE_FRAME)
+            return {.width = bigEndian(bytes, at + 7, 2), .height = bigEndian(bytes, at + 5, 2)};
+    }
+    return {};
+}
+
+Bitmap sizeOf(std::string_view bytes) {
+    constexpr std::size_t AT = PNG_START.size();
+    if (bytes.starts_with(PNG_START) && bytes.size() >= AT + 8)
+        return {.width = bigEndian(bytes, AT, 4), .height = bigEndian(bytes, AT + 4, 4)};
+    return bytes.starts_with(JPEG_START) ? jpegSize(bytes) : Bitmap();
+}
+
+} // namespace
+
+void FakePictures::decode(std::string bytes, base::Callback<std::shared_ptr<Bitmap>> done) {
+    const Bitmap bitmap = sizeOf(bytes);
+    const bool isPicture = bitmap.width > 0 && bitmap.height > 0;
+    _clock.complete(0, std::move(done), isPicture ? std::make_shared<Bitmap>(bitmap) : nullptr);
+}
+
+void FakePictures::addToGallery(std::shared_ptr<const Bitmap> bitmap, base::Callback<bool> done) {
+    const bool saved = bitmap && hasGallery && !galleryFails;
+    if (saved)
+        gallery.push_back(std::move(bitmap));
+    _clock.complete(0, std::move(done), saved);
+}
+
+std::string pictureBytes(int width, int height) {
+    std::string bytes(PNG_START);
+    for (const int value : {width, height}) {
+        for (const int shift : {24, 16, 8, 0})
+            bytes += static_cast<char>(value >> shift);
+    }
+    return bytes;
+}
+
+} // namespace test
