@@ -1,0 +1,220 @@
+#include "display/AssetManager.h"
+
+#include "base/Log.h"
+#include "base/Url.h"
+#include "display/Stage.h"
+#include "platform/Clock.h"
+#include "platform/Network.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+
+namespace display {
+namespace {
+
+/// Where a picture lies in a storage folder: at the whole path of its address, and under the host's
+/// name too unless that is the content server. Absent when a segment is no safe file name.
+std::optional<std::string> storagePath(const std::string& url, const std::string& server) {
+    const bool fromServer = url.starts_with(server + '/');
+    auto segments = base::split(fromServer ? url.substr(server.size() + 1)
+                                           : base::concat("hosts/", base::afterFirst(url, "://")),
+                                '/');
+    for (auto& segment : segments)
+        segment = base::percentEncode(segment);
+    if (!std::ranges::all_of(segments, base::isPlainFileName))
+        return std::nullopt;
+    return base::join(segments, "/");
+}
+
+Font::Description readFont(const base::Xml& font) {
+    const auto number = [&font](std::string_view name) {
+        return base::toNumber(font.attribute(name).value_or(""));
+    };
+    Font::Description description{platform::File::application(font.attribute("file").value_or("")),
+                                  number("lineHeight"), number("baseline")};
+    if (const auto slot = base::toCodePoints(font.attribute("subscriptTwo").value_or("")); !slot.empty())
+        description.subscriptTwo = slot.front();
+    return description;
+}
+
+template <typename Map>
+typename Map::mapped_type lookUp(const Map& map, std::string_view name) {
+    const auto found = map.find(name);
+    return found == map.end() ? typename Map::mapped_type() : found->second;
+}
+
+} // namespace
+
+/// One call of `loadQueue`.
+struct AssetManager::Load {
+    base::Callback<double> progress;
+    std::size_t items = 0;
+    std::size_t finished = 0;
+
+    void finishItem() { progress(static_cast<double>(++finished) / static_cast<double>(items)); }
+};
+
+/// One remote picture on its way through the storage folders to the network.
+struct AssetManager::Download {
+    LoadPtr load;
+    std::string address;
+    std::string url;
+    std::optional<std::string> path;
+    std::size_t nextFolder = 0;
+};
+
+AssetManager::AssetManager(double scale, bool mipmaps, std::vector<platform::File> storageFolders)
+    : _scale(scale), _mipmaps(mipmaps), _storageFolders(std::move(storageFolders)) {}
+
+void AssetManager::addStorageFolder(platform::File folder) {
+    _storageFolders.push_back(std::move(folder));
+}
+
+void AssetManager::enqueue(const platform::File& fileOrFolder) {
+    const auto files = platform::files().list(fileOrFolder);
+    if (files.empty())
+        _queue.emplace_back(fileOrFolder);
+    _queue.insert(_queue.end(), files.begin(), files.end());
+}
+
+void AssetManager::enqueueUrl(std::string address) {
+    _queue.emplace_back(std::move(address));
+}
+
+void AssetManager::loadQueue(base::Callback<double> progress) {
+    const auto items = std::exchange(_queue, {});
+    const auto load =
+        std::make_shared<Load>(Load{std::move(progress), std::max<std::size_t>(items.size(), 1)});
+    if (items.empty())
+        finishLater(load);
+
+    for (const auto& item : items) {
+        const auto* address = std::get_if<std::string>(&item);
+        if (!address) {
+            loadFile(std::get<platform::File>(item), load);
+            continue;
+        }
+        const std::string url = address->starts_with('/') ? _server + *address : *address;
+        if (findRemoteTexture(*address) || !base::isWebAddress(url))
+            finishLater(load);
+        else
+            fetch(_downloads.emplace_back(
+                std::make_shared<Download>(Download{load, *address, url, storagePath(url, _server)})));
+    }
+}
+
+void AssetManager::purgeQueue() {
+    _queue.clear();
+    _downloading.cancel();
+    for (const auto& download : std::exchange(_downloads, {}))
+        finishLater(download->load);
+}
+
+Texture AssetManager::findTexture(std::string_view name) const {
+    if (Texture own = lookUp(_textures, name))
+        return own;
+    const auto sameStem =
+        std::ranges::find(_remoteTextures, name, [](const auto& held) { return base::fileStem(held.first); });
+    return sameStem == _remoteTextures.end() ? findRemoteTexture(name) : sameStem->second;
+}
+
+Texture AssetManager::getTexture(std::string_view name) const {
+    Texture texture = findTexture(name);
+    if (!texture)
+        base::warn("no texture \"", name, '"');
+    return texture;
+}
+
+Texture AssetManager::findRemoteTexture(std::string_view address) const {
+    return lookUp(_remoteTextures, address);
+}
+
+base::Xml AssetManager::getXml(std::string_view name) const {
+    return lookUp(_documents, name);
+}
+
+void AssetManager::loadFile(const platform::File& file, const LoadPtr& load) {
+    const auto onDecoded = [this, file, load](const std::shared_ptr<platform::Bitmap>& bitmap) {
+        if (bitmap)
+            addPicture(base::fileStem(file.path), bitmap, true);
+        else
+            base::warn("cannot load the picture ", file.path);
+        load->finishItem();
+    };
+    const auto onRead = [this, file, load, onDecoded](platform::Bytes bytes) {
+        if (!file.path.ends_with(".xml") && !file.path.ends_with(".font"))
+            return platform::pictures().decode(std::move(bytes).value_or(""), {this, onDecoded});
+        addDocument(file, bytes.value_or(""));
+        load->finishItem();
+    };
+    platform::files().read(file, {this, onRead});
+}
+
+void AssetManager::addDocument(const platform::File& file, std::string_view bytes) {
+    const base::Xml document = base::Xml::parse(bytes);
+    if (!document)
+        base::warn("cannot load the document ", file.path);
+    else if (file.path.ends_with(".font"))
+        stage().fonts().add(base::fileStem(file.path), readFont(document));
+    else
+        _documents[base::fileStem(file.path)] = document;
+}
+
+void AssetManager::addPicture(const std::string& name, const std::shared_ptr<platform::Bitmap>& bitmap,
+                              bool own) {
+    bitmap->mipmaps = _mipmaps;
+    const bool small = std::max(bitmap->width, bitmap->height) <= Atlas::LARGEST_SIDE;
+    Texture texture = own && small ? _atlas.add(*bitmap) : Texture::fromBitmap(bitmap);
+    texture.scale = _scale;
+    texture.name = name;
+    (own ? _textures : _remoteTextures)[name] = std::move(texture);
+}
+
+void AssetManager::fetch(const DownloadPtr& download) {
+    const auto decodeFrom = [&](bool network) {
+        return base::Callback<platform::Bytes>(_downloading,
+                                               [this, download, network](platform::Bytes bytes) {
+                                                   decode(download, std::move(bytes), network);
+                                               });
+    };
+    while (download->path && download->nextFolder < _storageFolders.size()) {
+        const platform::File stored = _storageFolders[download->nextFolder++].resolve(*download->path);
+        if (platform::files().exists(stored))
+            return platform::files().read(stored, decodeFrom(false));
+    }
+    platform::network().get(download->url, decodeFrom(true));
+}
+
+void AssetManager::decode(const DownloadPtr& download, platform::Bytes bytes, bool fromNetwork) {
+    const auto keep = [this, download](std::string_view picture) {
+        const auto folder =
+            std::ranges::find(_storageFolders, platform::Folder::Documents, &platform::File::folder);
+        if (download->path && folder != _storageFolders.end() &&
+            !platform::files().write(folder->resolve(*download->path), picture))
+            base::log("cannot keep the picture ", download->address);
+    };
+    auto onDecoded = [=, this, downloaded = fromNetwork ? bytes : std::nullopt](
+                         const std::shared_ptr<platform::Bitmap>& bitmap) {
+        if (!bitmap && !fromNetwork)
+            return fetch(download); // A damaged stored copy gives way to the next place.
+        if (!bitmap)
+            base::log("cannot load the picture ", download->address);
+        else
+            addPicture(download->address, bitmap, false);
+        if (bitmap && downloaded)
+            keep(*downloaded);
+        finish(download);
+    };
+    platform::pictures().decode(std::move(bytes).value_or(""), {_downloading, std::move(onDecoded)});
+}
+
+void AssetManager::finish(const DownloadPtr& download) {
+    std::erase(_downloads, download);
+    download->load->finishItem();
+}
+
+void AssetManager::finishLater(const LoadPtr& load) {
+    platform::clock().after(0, {this, [load] { load->finishItem(); }});
+}
+
+} // namespace display

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/Xml.h"
+#include "display/Atlas.h"
+#include "platform/Files.h"
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace display {
+
+/// Loads pictures, XML documents and font descriptions, and keeps them by name.
+///
+/// A remote picture is looked for in the storage folders before it is downloaded, and a download is
+/// kept in the first writable one, so that what was seen once shows offline too.
+class AssetManager : public base::Owner {
+public:
+    AssetManager(double scale, bool mipmaps, std::vector<platform::File> storageFolders);
+
+    void addStorageFolder(platform::File folder);
+    /// The root that addresses beginning with "/" are relative to.
+    void setServer(std::string root) { _server = std::move(root); }
+
+    /// Queues one file, or every file of a folder.
+    void enqueue(const platform::File& fileOrFolder);
+    void enqueueUrl(std::string address);
+    /// Loads what is queued. `progress` gets the loaded share as later events, and exactly 1 once,
+    /// last, whatever happens: also when items fail, nothing was queued, or the queue is purged.
+    void loadQueue(base::Callback<double> progress);
+    /// Forgets what is queued and gives up every remote picture under way. Files being read still arrive.
+    void purgeQueue();
+
+    /// By file name without extension, or by the address it was queued with; empty when none is held.
+    /// A name means the app's own texture before any download.
+    [[nodiscard]] Texture findTexture(std::string_view name) const;
+    /// The same for a texture that must be there: its absence is a warning.
+    [[nodiscard]] Texture getTexture(std::string_view name) const;
+    /// Only the picture that came from exactly this address.
+    [[nodiscard]] Texture findRemoteTexture(std::string_view address) const;
+    [[nodiscard]] base::Xml getXml(std::string_view name) const;
+
+private:
+    struct Load;
+    struct Download;
+    using LoadPtr = std::shared_ptr<Load>;
+    using DownloadPtr = std::shared_ptr<Download>;
+
+    void loadFile(const platform::File& file, const LoadPtr& load);
+    void addDocument(const platform::File& file, std::string_view bytes);
+    void addPicture(const std::string& name, const std::shared_ptr<platform::Bitmap>& bitmap, bool own);
+    void fetch(const DownloadPtr& download);
+    void decode(const DownloadPtr& download, platform::Bytes bytes, bool fromNetwork);
+    void finish(const DownloadPtr& download);
+    void finishLater(const LoadPtr& load);
+
+    double _scale;
+    bool _mipmaps;
+    std::vector<platform::File> _storageFolders;
+    std::string _server;
+
+    std::vector<std::variant<platform::File, std::string>> _queue;
+    std::vector<DownloadPtr> _downloads;
+    base::Scope _downloading;
+
+    Atlas _atlas;
+    std::map<std::string, Texture, std::less<>> _textures;
+    std::map<std::string, Texture, std::less<>> _remoteTextures;
+    std::map<std::string, base::Xml, std::less<>> _documents;
+};
+
+} // namespace display

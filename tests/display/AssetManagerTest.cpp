@@ -1,0 +1,79 @@
+#include "support/StageTest.h"
+
+#include <gmock/gmock.h>
+
+namespace display {
+namespace {
+
+using platform::File;
+using testing::ElementsAre;
+using testing::Key;
+
+class Assets : public test::StageTest {
+protected:
+    Assets() {
+        manager.setServer("http://zok.example");
+        platform.network.handler = [](const test::Request& request) {
+            return request.url.ends_with("missing.png") ? test::Response()
+                                                        : test::Response{test::pictureBytes(30, 20)};
+        };
+    }
+
+    void load(std::initializer_list<const char*> addresses) {
+        for (const char* address : addresses)
+            manager.enqueueUrl(address);
+        manager.loadQueue({stage, [this](double share) { shares.push_back(share); }});
+    }
+
+    AssetManager manager{0.5, false, {File::documents("store/")}};
+    std::vector<double> shares;
+};
+
+TEST_F(Assets, EveryLoadEndsAtExactlyOneAndNeverInsideTheCall) {
+    load({});
+    load({"/missing.png", "not an address"});
+    EXPECT_THAT(shares, ElementsAre());
+    user.settle();
+    EXPECT_THAT(shares, ElementsAre(1, 0.5, 1));
+
+    shares.clear();
+    load({"/a.png"});
+    load({"/b.png"});
+    manager.purgeQueue();
+    user.settle();
+    EXPECT_THAT(shares, ElementsAre(1, 1));
+    EXPECT_FALSE(manager.findTexture("/a.png"));
+}
+
+TEST_F(Assets, DownloadsAreKeptByTheirWholePathAndNeverOutsideTheFolder) {
+    load({"/x/a.png", "http://other.example/x/a.png", "/x/../../a.png"});
+    user.settle();
+
+    EXPECT_THAT(platform.files.documents,
+                ElementsAre(Key("store/hosts/other.example/x/a.png"), Key("store/x/a.png")));
+    EXPECT_EQ(manager.findRemoteTexture("/x/a.png").width(), 60);
+    EXPECT_TRUE(manager.findTexture("a"));
+}
+
+TEST_F(Assets, AStoredPictureNeedsNoNetworkAndADamagedOneIsFetchedAgain) {
+    platform.files.documents = {{"store/kept.png", test::pictureBytes(5, 5)}, {"store/damaged.png", "noise"}};
+    load({"/kept.png", "/damaged.png"});
+    user.settle();
+
+    EXPECT_EQ(platform.network.requests.size(), 1U);
+    EXPECT_EQ(manager.findTexture("/kept.png").width(), 10);
+    EXPECT_EQ(platform.files.documents["store/damaged.png"], test::pictureBytes(30, 20));
+}
+
+TEST_F(Assets, ADownloadNeverReplacesATextureOfTheAppsOwn) {
+    manager.enqueue(File::application("assets/textures/sd"));
+    load({"/logo.png"});
+    user.settle();
+
+    EXPECT_EQ(manager.getTexture("logo").width(), 220);
+    EXPECT_EQ(manager.findRemoteTexture("/logo.png").width(), 60);
+    EXPECT_FALSE(manager.findRemoteTexture("/other/logo.png"));
+}
+
+} // namespace
+} // namespace display
