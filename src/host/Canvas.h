@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Window.h"
+
+#include <QQuickItem>
+
+#include <map>
+#include <optional>
+
+namespace host {
+
+/// The one item that fills the window, measured in device pixels. It shows the draw list and passes on
+/// the fingers and the mouse wherever no native view lies over it.
+class Canvas final : public QQuickItem {
+public:
+    Canvas(platform::Window& port, QQuickItem* parent);
+
+    void present(const platform::DrawList* list);
+
+private:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void touchEvent(QTouchEvent* event) override;
+    void touchUngrabEvent() override;
+    void hoverEnterEvent(QHoverEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+    void report(int id, platform::TouchPhase phase, QPointF position);
+    void cancelTouches();
+
+    platform::Window& _port;
+    const platform::DrawList* _list = nullptr;
+    /// Where each touch that is down was last.
+    std::map<int, QPointF> _touches;
+    std::optional<QPointF> _hover;
+};
+
+} // namespace host

@@ -1,0 +1,57 @@
+#include "host/PictureFiles.h"
+
+#include "host/Disk.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace host {
+namespace {
+
+using platform::Bitmap;
+
+constexpr auto BITMAP_FORMAT = QImage::Format_RGBA8888_Premultiplied;
+
+std::shared_ptr<Bitmap> decodeNow(const std::string& bytes) {
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromRawData(bytes.data(), std::ssize(bytes)));
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isEmpty() || qint64{size.width()} * size.height() > PictureFiles::MOST_PIXELS)
+        return nullptr;
+
+    const QImage image = reader.read().convertToFormat(BITMAP_FORMAT);
+    if (image.isNull())
+        return nullptr;
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.constBits());
+    return std::make_shared<Bitmap>(Bitmap{.width = image.width(),
+                                           .height = image.height(),
+                                           .pixels = {pixels, pixels + image.width() * image.height()}});
+}
+
+bool saveAsNewFile(const Bitmap& bitmap, const QString& folder) {
+    QBuffer png;
+    return viewOf(bitmap).save(&png, "png") &&
+           replaceFile(unusedPath(folder + "/zok", ".png"), png.data().toStdString(), Readers::Anyone);
+}
+
+} // namespace
+
+QImage viewOf(const Bitmap& bitmap) {
+    if (std::ssize(bitmap.pixels) < qint64{bitmap.width} * bitmap.height)
+        return {};
+    return {reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height, BITMAP_FORMAT};
+}
+
+void PictureFiles::decode(std::string bytes, base::Callback<std::shared_ptr<Bitmap>> done) {
+    _decoders.run([bytes = std::move(bytes)] { return decodeNow(bytes); }, std::move(done));
+}
+
+void PictureFiles::addToGallery(std::shared_ptr<const Bitmap> bitmap, base::Callback<bool> done) {
+    _saver.run(
+        [this, bitmap = std::move(bitmap)] { return bitmap && saveAsNewFile(*bitmap, _galleryFolder); },
+        std::move(done));
+}
+
+} // namespace host

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "host/QmlFactory.h"
+#include "platform/Audio.h"
+
+#include <vector>
+
+namespace host {
+
+/// One playing through Qt Multimedia, whose player has a volume but no panning.
+class StreamedSound final : public QObject, public platform::SoundChannel {
+    Q_OBJECT
+
+public:
+    StreamedSound(QmlFactory& qml, const std::string& url, int repetitions);
+
+    void setTransform(platform::SoundTransform transform) override;
+    void stop() override;
+
+    [[nodiscard]] bool isOver() const { return _over; }
+
+private Q_SLOTS:
+    void onEnded(const QString& problem);
+
+private:
+    QmlObject _player;
+    bool _over = false;
+};
+
+/// Starts sounds and keeps each alive until it is over.
+class StreamedAudio final : public platform::Audio {
+public:
+    explicit StreamedAudio(QmlFactory& qml) : _qml(qml) {}
+
+    [[nodiscard]] std::shared_ptr<platform::SoundChannel> play(const std::string& url,
+                                                               int repetitions) override;
+
+private:
+    QmlFactory& _qml;
+    std::vector<std::shared_ptr<StreamedSound>> _sounds;
+};
+
+} // namespace host
