@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the formatting, builds both presets and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-packages.sh
+
+find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run --Werror
+
+cmake --preset asan
+cmake --build --preset asan
+
+# The optimiser finds warnings of its own.
+cmake --preset release -DZOK_WARNINGS_AS_ERRORS=ON
+cmake --build --preset release
+
+ctest --preset asan -j "$(nproc)"
