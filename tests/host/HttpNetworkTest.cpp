@@ -1,0 +1,104 @@
+#include "host/HttpNetwork.h"
+
+#include "host/Disk.h"
+#include "host/QtFixture.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gmock/gmock.h>
+
+namespace host {
+namespace {
+
+using platform::Bytes;
+
+constexpr int SILENCE_MS = 1000;
+constexpr int PAUSE_MS = 300;
+constexpr std::size_t LARGEST_ANSWER = 1000;
+
+QByteArray head(const QByteArray& status, int length) {
+    return "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(length) +
+           "\r\n\r\n";
+}
+
+/// A loopback server that answers every request with `pieces`, a pause apart, and then hangs up.
+class Http : public test::QtFixture {
+protected:
+    Http() {
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+        url = "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/";
+        QObject::connect(&server, &QTcpServer::newConnection,
+                         [this] { serve(server.nextPendingConnection()); });
+    }
+
+    Bytes get(const std::string& address) {
+        return answerTo<Bytes>([&](auto done) { network.get(address, done); });
+    }
+
+    QTcpServer server;
+    std::string url;
+    std::vector<QByteArray> pieces;
+    bool hangsUp = true;
+    std::string received;
+    HttpNetwork network{{.silenceMs = SILENCE_MS, .answerBytes = LARGEST_ANSWER}};
+
+private:
+    void serve(QTcpSocket* socket) {
+        QObject::connect(socket, &QIODevice::readyRead,
+                         [this, socket] { received += socket->readAll().toStdString(); });
+        int delayMs = 0;
+        for (const QByteArray& piece : pieces)
+            QTimer::singleShot(delayMs += PAUSE_MS, socket, [socket, piece] { socket->write(piece); });
+        if (hangsUp)
+            QTimer::singleShot(delayMs + PAUSE_MS, socket, &QTcpSocket::disconnectFromHost);
+    }
+};
+
+TEST_F(Http, PostsABodyAndGivesTheAnswer) {
+    pieces = {head("201 Created", 2) + "ok"};
+    EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.post(url, "application/x-amf", "body", done); }),
+              "ok");
+    EXPECT_THAT(received,
+                testing::AllOf(testing::HasSubstr("application/x-amf"), testing::EndsWith("\nbody")));
+}
+
+TEST_F(Http, EveryKindOfFailureGivesNoBody) {
+    const struct {
+        const char* kind;
+        std::vector<QByteArray> pieces;
+        bool hangsUp = true;
+    } failures[] = {
+        {"not found", {head("404 Not Found", 2) + "no"}},
+        {"no error, but no 2xx", {head("304 Not Modified", 0)}},
+        {"cut off", {head("200 OK", 10) + "half"}},
+        {"oversized", {head("200 OK", LARGEST_ANSWER + 1) + QByteArray(LARGEST_ANSWER + 1, 'x')}},
+        {"silent", {}, false},
+        {"silent halfway", {head("200 OK", 10) + "half"}, false},
+    };
+    for (const auto& failure : failures) {
+        pieces = failure.pieces;
+        hangsUp = failure.hangsUp;
+        EXPECT_EQ(get(url), std::nullopt) << failure.kind;
+    }
+    server.close();
+    EXPECT_EQ(get(url), std::nullopt) << "no connection";
+}
+
+TEST_F(Http, NeverReadsALocalFile) {
+    ASSERT_TRUE(replaceFile(path("secret"), "secret", Readers::Anyone));
+    const QByteArray file = "file://" + path("secret").toUtf8();
+    pieces = {head("302 Found\r\nLocation: " + file, 0)};
+    EXPECT_EQ(get(file.toStdString()), std::nullopt);
+    EXPECT_EQ(get(url), std::nullopt);
+}
+
+TEST_F(Http, NeitherASlowAnswerNorWaitingBehindOneIsSilence) {
+    constexpr int QT_CONNECTIONS = 6;
+    pieces = {head("200 OK", 4), "s", "l", "o", "w"};
+    for (int busy = 0; busy < QT_CONNECTIONS; ++busy)
+        network.get(url, {});
+    EXPECT_EQ(get(url), "slow");
+}
+
+} // namespace
+} // namespace host
