@@ -1,0 +1,95 @@
+#include "quillaby/framework/remoting/AMFService.h"
+
+#include "base/Log.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+
+#include <cmath>
+
+namespace quillaby {
+namespace {
+
+constexpr int MAX_ATTEMPTS = 5;
+
+std::uint32_t newCallId() {
+    const double chance = std::round(platform::random().next() * 100'000);
+    return static_cast<std::uint32_t>(
+        base::toInt32(std::floor(platform::clock().elapsedMs()) * 1000 + chance));
+}
+
+/// Gateways have two sets of names for a fault's detail and text.
+std::string describe(const amf::Value& fault) {
+    std::string text;
+    for (const char* member : {"details", "faultDetail", "description", "faultString"}) {
+        if (const auto part = fault[member].text())
+            text += " " + *part;
+    }
+    return text;
+}
+
+void onStatus(std::string_view code) {
+    base::log("Gateway status: ", code);
+    AMFService::dispatchEvent(code == RemotingConnection::CALL_FAILED ? AMFService::NO_CONNECTION
+                                                                      : AMFService::CONNECTION_STATUS);
+}
+
+} // namespace
+
+void AMFService::connect(std::string_view gatewayURL, std::string_view serviceName, std::string_view name) {
+    AMFService& service = getInstance();
+    if (service._gateways.contains(name))
+        return;
+    auto connection = std::make_unique<RemotingConnection>(std::string(gatewayURL));
+    connection->status.connect({service._scope, onStatus});
+    service._gateways.emplace(name, Gateway{std::string(serviceName), std::move(connection)});
+}
+
+void AMFService::disconnect(std::string_view name) {
+    getInstance()._gateways.erase(std::string(name));
+}
+
+std::uint32_t AMFService::call(std::string_view serviceMethod, Responder responder, amf::Array params,
+                               base::Callback<> onFailure, std::string_view name, std::uint32_t id) {
+    const Call call{.id = id != 0 ? id : newCallId(),
+                    .gateway = std::string(name),
+                    .method = std::string(serviceMethod),
+                    .params = std::move(params),
+                    .responder = std::move(responder),
+                    .onFailure = std::move(onFailure)};
+    getInstance()._attempts.try_emplace(call.id, 1);
+    return getInstance().send(call) ? call.id : 0;
+}
+
+void AMFService::dispatchEvent(std::string_view type) {
+    base::log("AMFService: ", type);
+    EventHub::dispatchEvent(type);
+}
+
+bool AMFService::send(const Call& call) {
+    const auto found = _gateways.find(call.gateway);
+    if (found == _gateways.end())
+        return false;
+    const Gateway& gateway = found->second;
+    gateway.connection->call(
+        gateway.serviceName + "." + call.method, call.params,
+        {_scope, [this, call](const std::optional<amf::Reply>& reply) { onReply(call, reply); }});
+    return true;
+}
+
+void AMFService::onReply(const Call& call, const std::optional<amf::Reply>& reply) {
+    const auto attempt = _attempts.find(call.id);
+    if (attempt == _attempts.end()) {
+        base::log("! callBack[", call.id, "] aborted !");
+    } else if (reply && !reply->isFault) {
+        call.responder(reply->value);
+    } else if (reply && attempt->second++ < MAX_ATTEMPTS) {
+        // The arguments stay out of the log: they hold contact data and the push token.
+        base::log("Call ", call.id, " faulted, attempt ", attempt->second,
+                  " follows:", describe(reply->value));
+        send(call);
+    } else {
+        call.onFailure();
+    }
+}
+
+} // namespace quillaby
