@@ -133,9 +133,21 @@ function(content_ringtones)
     endforeach()
 endfunction()
 
+# The registries and the language files name the campaign's site by its build setting.
+function(content_app)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CONTENT}/app ${CONTENT}/app/*)
+    foreach(file IN LISTS files)
+        set(source ${CONTENT}/app/${file})
+        if(file MATCHES "^xml/")
+            configure_file(${source} ${ZOK_GENERATED_FOLDER}/${file} @ONLY)
+            set(source ${ZOK_GENERATED_FOLDER}/${file})
+        endif()
+        content_copy(${source} ${ZOK_APP_FOLDER}/${file})
+    endforeach()
+endfunction()
+
 # The server offers the app's listing and every module that the app ships, and some modules of its own.
-function(content_data)
-    content_copy_all(${CONTENT}/app * ${ZOK_APP_FOLDER})
+function(content_server)
     content_copy_all(${CONTENT}/server * ${ZOK_SERVER_FOLDER})
     content_names(names ${CONTENT}/app/data/xml xml)
     foreach(name IN LISTS names)
@@ -158,7 +170,8 @@ function(content_target)
     endif()
 endfunction()
 
-content_data()
+content_app()
+content_server()
 content_ringtones()
 
 content_fonts(fonts-yanone-kaffeesatz opentype/yanone-kaffeesatz YanoneKaffeesatz-Regular.otf YanoneKaffeesatz-Bold.otf)

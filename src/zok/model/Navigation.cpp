@@ -1,0 +1,58 @@
+#include "zok/model/Navigation.h"
+
+#include "base/Text.h"
+#include "zok/model/AppModel.h"
+#include "zok/view/Anim.h"
+
+namespace zok {
+namespace {
+
+/// Nothing in an address is decoded, and "%" is ordinary text there. So a separator inside a message
+/// travels as a private-use character, which no real text holds.
+constexpr std::pair<std::string_view, std::string_view> ESCAPES[] = {
+    {"?", "\uE03F"}, {"&", "\uE026"}, {"=", "\uE03D"}, {"#", "\uE023"}};
+
+std::string messageAddress(std::string_view text) {
+    std::string value(text);
+    for (const auto& [separator, escape] : ESCAPES)
+        value = base::replaceAll(value, separator, escape);
+    return "FormPopup?str=" + value;
+}
+
+} // namespace
+
+void openPage(OptionalText address) {
+    Model::getURL(address, MAIN_LAYER);
+}
+
+void openPage(OptionalText address, OptionalText from) {
+    if (from && !from->empty())
+        AppModel::anim().setFrom(*from);
+    openPage(address);
+}
+
+void openOver(std::string_view address) {
+    Model::getURL(address, OVER_LAYER);
+}
+
+void closeOver() {
+    openOver("blanko");
+}
+
+void showMessage(std::string_view key, std::optional<int> seconds) {
+    openOver(messageAddress(key) + (seconds ? base::concat("&delay=", *seconds) : ""));
+}
+
+void showHelp(std::string_view text, int seconds, int fontSize) {
+    closeOver();
+    openOver(base::concat(messageAddress(text), "&delay=", seconds, "&fontSize=", fontSize));
+}
+
+std::string unescapeMessage(std::string_view value) {
+    std::string text(value);
+    for (const auto& [separator, escape] : ESCAPES)
+        text = base::replaceAll(text, escape, separator);
+    return text;
+}
+
+} // namespace zok

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "quillaby/framework/model/Model.h"
+
+/// The app's ways of opening addresses on its two layers.
+namespace zok {
+
+using quillaby::Model;
+using quillaby::OptionalText;
+
+inline constexpr std::string_view MAIN_LAYER = "s";
+/// The menu, the popups and the legend.
+inline constexpr std::string_view OVER_LAYER = "o";
+inline constexpr std::string_view HOME_PAGE = "MainPage";
+
+[[nodiscard]] inline quillaby::Chain mainChain() {
+    return Model::getViewState(MAIN_LAYER);
+}
+[[nodiscard]] inline quillaby::Parameters mainParameters() {
+    return Model::getParameters(MAIN_LAYER);
+}
+
+/// An absent address opens nothing.
+void openPage(OptionalText address);
+/// First tells the page transition the side that the new page comes from, when one is given.
+void openPage(OptionalText address, OptionalText from);
+
+void openOver(std::string_view address);
+/// Opens the over layer's blank page, which takes the place of whatever is shown there.
+void closeOver();
+
+/// Shows a language key or a text in the message popup, for `seconds` or else the popup's own time.
+void showMessage(std::string_view key, std::optional<int> seconds = std::nullopt);
+/// Shows a help text in the message popup, also when that very text is being shown already.
+void showHelp(std::string_view text, int seconds, int fontSize);
+
+/// Undoes what the two functions above do so that "?", "&", "=" and "#" pass through an address.
+[[nodiscard]] std::string unescapeMessage(std::string_view value);
+
+} // namespace zok

@@ -1,0 +1,83 @@
+#include "zok/model/VersionData.h"
+
+#include "base/Log.h"
+#include "zok/model/AppModel.h"
+#include "zok/model/data/DataFile.h"
+#include "zok/model/data/ModuleLoad.h"
+
+namespace zok {
+
+/// The types that one call of `loadSearchXmls` has still to load, last first.
+struct VersionData::Preload {
+    std::vector<std::string> waiting{"fruits",    "south-america", "food",   "north-america", "australia",
+                                     "africa",    "asia",          "europe", "waste",         "supper",
+                                     "dinners",   "energy",        "cert",   "breakfast",     "water",
+                                     "traveling", "fishes",        "snacks", "paper"};
+};
+
+VersionData::VersionData() {
+    const DataFile file{XML_LOCAL_URL};
+    const auto onDownloaded = [this, file](base::Xml listing, DataFile::Failure failure) {
+        if (failure == DataFile::Failure::Network)
+            file.read({this, &VersionData::setListing});
+        else
+            setListing(std::move(listing));
+    };
+    file.download(AppModel::serverAddress("/pl/"), {this, onDownloaded});
+}
+
+void VersionData::setListing(base::Xml listing) {
+    _listing = std::move(listing);
+    dispatchEvent(base::Event::COMPLETE);
+}
+
+std::string VersionData::getXMLPath(std::string_view type) {
+    return base::concat("data/xml/", type, ".xml");
+}
+
+base::Xml VersionData::getTypeXML(std::string_view type) const {
+    for (const base::Xml& item : _listing.children("item")) {
+        if (item.childText("type") == type)
+            return item;
+    }
+    return {};
+}
+
+std::optional<std::string> VersionData::getXMLCmsPath(std::string_view type) const {
+    const std::string path = getTypeXML(type).child("xmlCmsUrl").text();
+    // Anything else, such as "@other.example", could lead away from the server.
+    if (!path.starts_with('/'))
+        return std::nullopt;
+    return AppModel::serverAddress(path);
+}
+
+std::int32_t VersionData::getLastDate(std::string_view type) const {
+    return base::toInt32(getTypeXML(type).child("lastUpdate").text());
+}
+
+int VersionData::loadSearchXmls() {
+    const auto preload = std::make_shared<Preload>();
+    preloadNext(preload);
+    return static_cast<int>(preload->waiting.size());
+}
+
+void VersionData::preloadNext(const std::shared_ptr<Preload>& preload) {
+    if (preload->waiting.empty()) {
+        dispatchEvent(SEARCH_DATA_COMPLETE);
+        return;
+    }
+    dispatchEvent(SEARCH_DATA_NEXT);
+    const std::string type = std::move(preload->waiting.back());
+    preload->waiting.pop_back();
+    const auto onLoaded = [this, preload, type] {
+        // A module that could not be had counts as loaded, so that the next search does not wait for it.
+        AppModel::moduleDatas().try_emplace(type);
+        preloadNext(preload);
+    };
+    if (ModuleLoad::cached(type))
+        onLoaded();
+    else
+        ModuleLoad::start(type, {this, onLoaded});
+}
+
+} // namespace zok

@@ -1,0 +1,71 @@
+#include "zok/view/Design.h"
+
+#include "corvalune/utils/MMath.h"
+#include "display/AssetManager.h"
+#include "display/Stage.h"
+
+namespace zok {
+
+double stageWidth() {
+    return display::stage().stageWidth();
+}
+
+double stageHeight() {
+    return display::stage().stageHeight();
+}
+
+Rect stageRect() {
+    return display::stage().stageRect();
+}
+
+display::Texture texture(std::string_view name) {
+    return AppModel::assets()->getTexture(name);
+}
+
+std::shared_ptr<Image> picture(std::string_view name) {
+    return std::make_shared<Image>(texture(name), units(1));
+}
+
+TextFormat bigFont(double size, Color color, HAlign align) {
+    return {AppModel::FONT_BIG, size, color, align};
+}
+
+TextFormat smallFont(double size, Color color, HAlign align) {
+    return {AppModel::FONT_SMALL, size, color, align};
+}
+
+TextFormat arialFont(double size, Color color, HAlign align) {
+    return {AppModel::FONT_ARIAL_BIG, size, color, align};
+}
+
+std::shared_ptr<TextField> caption(std::string_view text, TextFormat format) {
+    return std::make_shared<TextField>(0, 0, text, std::move(format), TextFit::GrowBoth);
+}
+
+std::shared_ptr<TextField> paragraph(double width, std::string_view text, TextFormat format) {
+    return std::make_shared<TextField>(width, 0, text, std::move(format), TextFit::GrowHeight);
+}
+
+void centerAcross(DisplayObject& object, double width) {
+    object.setX(whole((width - object.width()) / 2));
+}
+
+void centerDown(DisplayObject& object, double height) {
+    object.setY(whole((height - object.height()) / 2));
+}
+
+void cover(Image& image, const Rect& area) {
+    corvalune::MMath::setInCenteredRectangle(image, image.localBounds(), area);
+}
+
+void fadeIn(DisplayObject& object, double seconds, double delay) {
+    object.setAlpha(0);
+    juggler().tween(object, seconds, {.alpha = 1, .delay = delay});
+}
+
+void retween(DisplayObject& object, double seconds, display::Tween tween) {
+    juggler().removeTweens(object);
+    juggler().tween(object, seconds, std::move(tween));
+}
+
+} // namespace zok
