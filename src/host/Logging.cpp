@@ -20,7 +20,10 @@ void printLine(std::string_view prefix, std::string_view text) {
 /// What Qt calls a warning is about the machine (no sound card, no session bus), not about the app.
 void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
-        printLine("zok: ", message.simplified().toStdString());
+        // Qt blames its plugins, and advises reinstalling, when it is the display that does not answer.
+        const bool noDisplay = message.contains("platform plugin");
+        printLine("zok: ", noDisplay ? "the display cannot be opened (--verbose tells why)"
+                                     : message.simplified().toStdString());
         std::_Exit(EXIT_FAILURE);
     }
     base::log("qt: ", message.toStdString());

@@ -93,6 +93,9 @@ bool QuickWindow::eventFilter(QObject*, QEvent* event) {
     case QEvent::Resize:
         fitCanvas();
         return false;
+    case QEvent::Expose:
+        updateBackground();
+        return false;
     case QEvent::KeyPress: {
         // A held key acts once: a held back key would otherwise leave every page and then the app.
         const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -120,9 +123,10 @@ void QuickWindow::fitCanvas() {
 
 void QuickWindow::updateBackground() {
     const auto state = QGuiApplication::applicationState();
-    const bool inBackground = state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden ||
-                              _window.visibility() == QWindow::Minimized ||
-                              _window.visibility() == QWindow::Hidden;
+    // The app starts while its window is still on the way to the screen.
+    _wasExposed |= _window.isExposed();
+    const bool hidden = _window.visibility() == QWindow::Minimized || (_wasExposed && !_window.isExposed());
+    const bool inBackground = hidden || state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
     if (std::exchange(_inBackground, inBackground) != inBackground)
         (inBackground ? deactivated : activated).emit();
 }

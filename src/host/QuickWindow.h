@@ -48,6 +48,7 @@ private:
     Clock::time_point _frameDue;
     base::Callback<> _onCapturedBack;
     int _handledKey = 0;
+    bool _wasExposed = false;
     bool _inBackground = false;
 };
 

@@ -13,33 +13,59 @@ constexpr std::size_t CHANNELS = 8;
 
 } // namespace
 
-StreamedSound::StreamedSound(QmlFactory& qml, const std::string& url, int repetitions) {
-    if (base::isWebAddress(url))
-        _player = qml.create("Sound", {{"playsLeft", repetitions}});
-    if (!_player) {
-        QTimer::singleShot(0, this, [this] { onEnded("nothing can play this address"); });
-        return;
-    }
-    connect(_player.get(), SIGNAL(ended(QString)), SLOT(onEnded(QString)), Qt::QueuedConnection);
-    _player->setProperty("source", QUrl(QString::fromStdString(url)));
-    QMetaObject::invokeMethod(_player.get(), "play");
+StreamedSound::StreamedSound(QmlFactory& qml, std::string url, int repetitions)
+    : _qml(qml), _url(std::move(url)), _playsLeft(repetitions) {
+    startPlayer();
 }
 
 void StreamedSound::setTransform(platform::SoundTransform transform) {
+    _volume = transform.volume;
     if (_player)
-        _player->setProperty("volume", transform.volume);
+        _player->setProperty("volume", _volume);
 }
 
 void StreamedSound::stop() {
     _over = true;
-    if (const auto player = std::move(_player))
-        QMetaObject::invokeMethod(player.get(), "stop");
+    stopPlayer();
 }
 
-void StreamedSound::onEnded(const QString& problem) {
+/// Each repetition gets a new player: not every server lets a stream be wound back.
+void StreamedSound::onPlayedThrough() {
+    stopPlayer();
+    if (!_over && --_playsLeft > 0)
+        startPlayer();
+    else
+        finish("ended");
+}
+
+void StreamedSound::onFailed(const QString& problem) {
+    finish("failed: " + problem);
+}
+
+void StreamedSound::startPlayer() {
+    if (base::isWebAddress(_url))
+        _player = _qml.create("Sound", {{"volume", _volume}});
+    if (!_player) {
+        QTimer::singleShot(0, this, [this] { onFailed("nothing can play this address"); });
+        return;
+    }
+    connect(_player.get(), SIGNAL(playedThrough()), SLOT(onPlayedThrough()), Qt::QueuedConnection);
+    connect(_player.get(), SIGNAL(failed(QString)), SLOT(onFailed(QString)), Qt::QueuedConnection);
+    _player->setProperty("source", QUrl(QString::fromStdString(_url)));
+    QMetaObject::invokeMethod(_player.get(), "play");
+}
+
+void StreamedSound::stopPlayer() {
+    if (const auto player = std::move(_player)) {
+        player->disconnect(this);
+        QMetaObject::invokeMethod(player.get(), "stop");
+    }
+}
+
+void StreamedSound::finish(const QString& outcome) {
     if (_over)
         return;
-    base::log(problem.isEmpty() ? "sound ended" : "sound failed: ", problem.toStdString());
+    base::log("sound ", outcome.toStdString());
     stop();
     finished.emit();
 }

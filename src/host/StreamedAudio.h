@@ -12,7 +12,7 @@ class StreamedSound final : public QObject, public platform::SoundChannel {
     Q_OBJECT
 
 public:
-    StreamedSound(QmlFactory& qml, const std::string& url, int repetitions);
+    StreamedSound(QmlFactory& qml, std::string url, int repetitions);
 
     void setTransform(platform::SoundTransform transform) override;
     void stop() override;
@@ -20,9 +20,18 @@ public:
     [[nodiscard]] bool isOver() const { return _over; }
 
 private Q_SLOTS:
-    void onEnded(const QString& problem);
+    void onPlayedThrough();
+    void onFailed(const QString& problem);
 
 private:
+    void startPlayer();
+    void stopPlayer();
+    void finish(const QString& outcome);
+
+    QmlFactory& _qml;
+    std::string _url;
+    int _playsLeft;
+    double _volume = 1;
     QmlObject _player;
     bool _over = false;
 };

@@ -3,21 +3,17 @@ import QtMultimedia
 
 MediaPlayer {
     property alias volume: output.volume
-    property int playsLeft: 1
 
-    signal ended(string problem)
+    signal playedThrough()
+    signal failed(string problem)
 
     audioOutput: AudioOutput {
         id: output
     }
 
-    onErrorOccurred: (error, message) => ended(message)
+    onErrorOccurred: (error, message) => failed(message)
     onMediaStatusChanged: {
-        if (mediaStatus !== MediaPlayer.EndOfMedia)
-            return
-        if (--playsLeft > 0)
-            Qt.callLater(play)
-        else
-            ended("")
+        if (mediaStatus === MediaPlayer.EndOfMedia)
+            playedThrough()
     }
 }
