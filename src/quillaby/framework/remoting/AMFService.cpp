@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillaby {
@@ -17,14 +18,23 @@ std::uint32_t newCallId() {
         base::toInt32(std::floor(platform::clock().elapsedMs()) * 1000 + chance));
 }
 
+/// Whether the text repeats a text among the values, in whatever case.
+bool quotes(std::string_view text, const amf::Array& values) {
+    return std::ranges::any_of(values, [text](const amf::Value& value) {
+        const std::string quote = base::toLower(base::trim(value.text().value_or("")));
+        return value.array() ? quotes(text, *value.array())
+                             : !quote.empty() && base::contains(base::toLower(text), quote);
+    });
+}
+
 /// Gateways have two sets of names for a fault's detail and text.
-std::string describe(const amf::Value& fault) {
+std::string describe(const amf::Value& fault, const amf::Array& arguments) {
     std::string text;
     for (const char* member : {"details", "faultDetail", "description", "faultString"}) {
         if (const auto part = fault[member].text())
             text += " " + *part;
     }
-    return text;
+    return quotes(text, arguments) ? " (withheld, as it repeats an argument)" : text;
 }
 
 void onStatus(std::string_view code) {
@@ -85,7 +95,7 @@ void AMFService::onReply(const Call& call, const std::optional<amf::Reply>& repl
     } else if (reply && attempt->second++ < MAX_ATTEMPTS) {
         // The arguments stay out of the log: they hold contact data and the push token.
         base::log("Call ", call.id, " faulted, attempt ", attempt->second,
-                  " follows:", describe(reply->value));
+                  " follows:", describe(reply->value, call.params));
         send(call);
     } else {
         call.onFailure();
