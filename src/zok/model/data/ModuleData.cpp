@@ -33,6 +33,9 @@ Entry makeEntry(const base::Xml& item, int index, const quillaby::StructureObj& 
     entry->ord = kind.firstOrd + index;
     entry->set(kind.contentField, item.child("content"));
     entry->set("noMoves", 1);
+    // An attribute of that name must not pass for a neighbour.
+    entry->set(kind.prevField, base::Xml());
+    entry->set(kind.nextField, base::Xml());
     if (kind.complete)
         kind.complete(*entry, item);
     return entry;

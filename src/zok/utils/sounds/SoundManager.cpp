@@ -51,7 +51,7 @@ void SoundManager::playSound(const std::string& id, double /*volume*/, int repet
 }
 
 bool SoundManager::isRepeat(const std::string& id) {
-    const double now = platform::clock().elapsedMs();
+    const double now = std::floor(platform::clock().elapsedMs());
     const auto last = _lastGuardedPlayMs.find(id);
     if (last != _lastGuardedPlayMs.end() && now - last->second < REPEAT_GUARD_MS)
         return true;
