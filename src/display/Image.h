@@ -13,6 +13,7 @@ public:
     [[nodiscard]] const Texture& texture() const { return _texture; }
     void setTexture(Texture texture);
     /// Multiplies the picture's colours.
+    [[nodiscard]] Color color() const { return _tint; }
     void setColor(Color tint);
     /// Draws it without blending; only for a picture with no transparent pixel.
     void setOpaque(bool opaque) { _opaque = opaque; }

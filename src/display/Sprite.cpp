@@ -4,6 +4,7 @@
 #include "display/Stage.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace display {
 
@@ -15,7 +16,7 @@ Sprite::~Sprite() {
 }
 
 void Sprite::addChild(std::shared_ptr<DisplayObject> child) {
-    addChildAt(std::move(child), _children.size());
+    addChildAt(std::move(child), std::numeric_limits<std::size_t>::max());
 }
 
 void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
@@ -79,8 +80,12 @@ base::Rect Sprite::localBounds() const {
 DisplayObject* Sprite::hitTest(base::Point point) {
     if (_clipRect && !_clipRect->contains(point))
         return nullptr;
-    for (auto index = _children.size(); index-- > 0;) {
-        DisplayObject& child = *_children[index];
+    return hitTestAmong(_children, point);
+}
+
+DisplayObject* Sprite::hitTestAmong(ChildSpan children, base::Point point) {
+    for (auto index = children.size(); index-- > 0;) {
+        DisplayObject& child = *children[index];
         if (!child.visible() || !child.touchable())
             continue;
         if (const auto toChild = child.transform().inverted()) {

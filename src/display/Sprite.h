@@ -3,6 +3,7 @@
 #include "display/DisplayObject.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -46,6 +47,10 @@ public:
     void render(Painter& painter) override;
 
 protected:
+    using ChildSpan = std::span<const std::shared_ptr<DisplayObject>>;
+
+    [[nodiscard]] static DisplayObject* hitTestAmong(ChildSpan children, base::Point point);
+
     /// A child came, went, moved or changed its extent. By default this sprite's own extent follows.
     virtual void onChildBoundsChanged(DisplayObject& child);
     virtual void renderChildren(Painter& painter);

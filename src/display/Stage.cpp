@@ -111,6 +111,7 @@ void Stage::draw() {
     Painter painter(_drawList, stageRect());
     render(painter);
     platform::window().present(&_drawList);
+    drawn.emit();
 }
 
 void Stage::scheduleNextFrame() {

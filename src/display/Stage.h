@@ -40,6 +40,9 @@ public:
     /// Keeps an object's memory until no caller up the stack can still be using it.
     static void keepUntilIdle(std::shared_ptr<DisplayObject> object);
 
+    /// A changed frame has been drawn: the time for native views to follow what they lie over.
+    base::Signal<> drawn;
+
 private:
     void onFrame();
     void onResized();

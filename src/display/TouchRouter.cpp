@@ -31,6 +31,7 @@ bool TouchRouter::claim(int touchId, const DisplayObject& control) {
     if (!track || isClaimedByOther(touchId, control))
         return false;
     track->claimant = &control;
+    claimed.emit();
     return true;
 }
 

@@ -26,6 +26,8 @@ public:
 
     /// A touch is about to begin; nothing in the tree has heard of it yet.
     base::Signal<const Touch&> beginning;
+    /// A control has taken a touch.
+    base::Signal<> claimed;
 
 private:
     struct Track {
