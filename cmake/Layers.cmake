@@ -12,13 +12,15 @@ function(zok_layer folder)
     target_link_libraries(zok_${folder} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# zok_tests(<folder> libs...) makes the program <folder>-tests of the *Test.cpp files in tests/<folder>.
+# zok_tests(<folder> libs...) makes a program of the *Test.cpp files in tests/<folder>, named
+# after the folder's last segment: base-tests.
 function(zok_tests folder)
+    cmake_path(GET folder FILENAME name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*Test.cpp)
-    add_executable(${folder}-tests ${sources})
-    target_include_directories(${folder}-tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${folder}-tests PRIVATE ${ARGN} GTest::gmock_main)
-    set_target_properties(${folder}-tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-    add_dependencies(all-tests ${folder}-tests)
-    gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    add_executable(${name}-tests ${sources})
+    target_include_directories(${name}-tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name}-tests PRIVATE ${ARGN} GTest::gmock_main)
+    set_target_properties(${name}-tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    add_dependencies(all-tests ${name}-tests)
+    gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

@@ -46,6 +46,14 @@ void TextInput::setText(std::string text) {
     takeText(std::move(text));
 }
 
+void TextInput::setFormat(display::TextFormat format) {
+    format.hAlign = _options.format.hAlign;
+    format.vAlign = _options.format.vAlign;
+    _options.format = std::move(format);
+    _field->setFormat(_options.format);
+    refresh();
+}
+
 void TextInput::setEditable(bool editable) {
     _options.editable = editable;
     if (!editable)

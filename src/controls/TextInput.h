@@ -43,6 +43,8 @@ public:
 
     [[nodiscard]] const std::string& text() const { return _options.text; }
     void setText(std::string text);
+    /// Keeps the alignment. An open editor keeps the format that it opened with.
+    void setFormat(display::TextFormat format);
     [[nodiscard]] bool isEditable() const { return _options.editable; }
     void setEditable(bool editable);
     [[nodiscard]] const Skin& background() const { return _options.background; }

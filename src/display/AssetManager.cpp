@@ -111,7 +111,7 @@ void AssetManager::purgeQueue() {
 }
 
 Texture AssetManager::findTexture(std::string_view name) const {
-    if (Texture own = lookUp(_textures, name))
+    if (Texture own = findOwnTexture(name))
         return own;
     const auto sameStem =
         std::ranges::find(_remoteTextures, name, [](const auto& held) { return base::fileStem(held.first); });
@@ -123,6 +123,10 @@ Texture AssetManager::getTexture(std::string_view name) const {
     if (!texture)
         base::warn("no texture \"", name, '"');
     return texture;
+}
+
+Texture AssetManager::findOwnTexture(std::string_view name) const {
+    return lookUp(_textures, name);
 }
 
 Texture AssetManager::findRemoteTexture(std::string_view address) const {

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] Texture findTexture(std::string_view name) const;
     /// The same for a texture that must be there: its absence is a warning.
     [[nodiscard]] Texture getTexture(std::string_view name) const;
+    /// Only a texture of the application folder.
+    [[nodiscard]] Texture findOwnTexture(std::string_view name) const;
     /// Only the picture that came from exactly this address.
     [[nodiscard]] Texture findRemoteTexture(std::string_view address) const;
     [[nodiscard]] base::Xml getXml(std::string_view name) const;

@@ -1,14 +1,25 @@
 #include "zok/Application.h"
 
 #include "display/Stage.h"
+#include "quillaby/framework/Framework.h"
+#include "zok/model/AppModel.h"
+#include "zok/view/AppPreloader.h"
 
 namespace zok {
 
 struct Application::Parts {
+    explicit Parts(const Settings& settings) : appModel(settings.server) { stage.add<AppPreloader>(); }
+    Parts(const Parts&) = delete;
+    Parts& operator=(const Parts&) = delete;
+    /// What is on screen ends first, while the models that it uses are still there.
+    ~Parts() { stage.disposeChildren(); }
+
+    quillaby::Framework framework;
     display::Stage stage;
+    AppModel appModel;
 };
 
-Application::Application(const Settings& /*settings*/) : _parts(std::make_unique<Parts>()) {}
+Application::Application(const Settings& settings) : _parts(std::make_unique<Parts>(settings)) {}
 
 Application::~Application() = default;
 

@@ -46,6 +46,17 @@ std::shared_ptr<TextField> paragraph(double width, std::string_view text, TextFo
     return std::make_shared<TextField>(width, 0, text, std::move(format), TextFit::GrowHeight);
 }
 
+std::shared_ptr<Sprite> outline(base::Size box, double thickness, Color color) {
+    auto frame = std::make_shared<Sprite>();
+    frame->add<Quad>(box.width, box.height, color, 0);
+    frame->add<Quad>(box.width, thickness, color);
+    frame->add<Quad>(box.width, thickness, color)->setY(box.height - thickness);
+    frame->add<Quad>(thickness, box.height - 2 * thickness, color)->setY(thickness);
+    frame->add<Quad>(thickness, box.height - 2 * thickness, color)
+        ->setPosition(box.width - thickness, thickness);
+    return frame;
+}
+
 void centerAcross(DisplayObject& object, double width) {
     object.setX(whole((width - object.width()) / 2));
 }

@@ -76,6 +76,14 @@ inline constexpr base::Size DESIGN_SIZE{640, 1136};
 /// A text that wraps in that width and grows downward.
 [[nodiscard]] std::shared_ptr<TextField> paragraph(double width, std::string_view text, TextFormat format);
 
+/// Keeps one-letter words from ending a line of running text.
+[[nodiscard]] inline std::string bindShortWords(std::string_view text) {
+    return quillaby::StringUtils::moveOneLetterWordsToNewLine(text);
+}
+
+/// Four bars along the edges of a box, all of which takes touches.
+[[nodiscard]] std::shared_ptr<Sprite> outline(base::Size box, double thickness, Color color);
+
 /// Centres the object across the stage, or across that width.
 void centerAcross(DisplayObject& object, double width = stageWidth());
 /// Centres the object in that height.

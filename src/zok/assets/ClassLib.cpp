@@ -1,0 +1,9 @@
+#include "zok/assets/ClassLib.h"
+
+namespace zok {
+
+quillaby::Library::Dictionary ClassLib() {
+    return {};
+}
+
+} // namespace zok

@@ -1,0 +1,250 @@
+#include "display/Image.h"
+#include "support/app/AppRun.h"
+#include "zok/view/Anim.h"
+#include "zok/view/BgImage.h"
+#include "zok/view/LaunchImage.h"
+#include "zok/view/pages/SlidingPage.h"
+#include "zok/view/ui/btns/BorderBtn.h"
+
+namespace zok {
+namespace {
+
+using testing::ElementsAre;
+
+/// A page that shows its own url, so that the shell can be tried without any real page.
+class PlainPage final : public SlidingPage {
+    void init() override {
+        addChild(caption("page " + data()->url, bigFont(40, WHITE)));
+        children().back()->setPosition(200, 500);
+        AppModel::setShakerMode(data()->flag("shake"));
+        slideIn();
+    }
+};
+
+constexpr const char* REGISTRY = R"(
+<structure>
+  <config><homeBgImage>bg_rys.jpg</homeBgImage></config>
+  <pages homeURL="MainPage">
+    <page url="Preloader" className="Preloader">
+      <bgImage>bg_rys.jpg</bgImage><goURL>MainPage</goURL><WelcomeURL>First</WelcomeURL>
+    </page>
+    <page url="blank" className="BlankSPage"/>
+    <page url="First" className="Plain"><bgImage>bg_rys.jpg</bgImage></page>
+    <page url="MainPage" className="Plain" logo="1"><bgImage>bg_rys.jpg</bgImage><header><menu/></header></page>
+    <page url="A" className="Plain">
+      <bgImage>bg_sea.jpg</bgImage>
+      <header bg="1"><backBtn caption="wróć" url="First"/><title>BACK</title><menu/></header>
+      <directions showMenu="1"><toRight caption="b" url="B"/><toLeft caption="www" url="http://zok.example"/></directions>
+    </page>
+    <page url="B" className="Plain" backURL="A"><bgImage>bg_home.jpg</bgImage><page url="b" className="Plain"/></page>
+    <page url="Tips" className="Plain" noMoves="1" shake="1">
+      <bgImage>bg_water.jpg</bgImage>
+      <directions showMenu="1"><toRight caption="b" url="B"/></directions>
+      <page url="one" className="Plain" noMoves="1" shake="1"/>
+    </page>
+  </pages>
+</structure>)";
+
+class Shell : public test::AppTest {
+protected:
+    Shell() { platform.files.setApplicationFile("xml/structure.xml", REGISTRY); }
+
+    void startPlain() {
+        launch();
+        Model::addPageManagerClass("Plain", quillaby::pageClass<PlainPage>(), MAIN_LAYER);
+        ASSERT_TRUE(user.waitUntil([] { return AppModel::viral() != nullptr; }));
+        user.settle();
+    }
+
+    std::string topBackground() {
+        const auto& frames = user.findAll<BgImage>().front()->children();
+        return frames.empty()
+                   ? ""
+                   : static_cast<Image&>(*static_cast<Sprite&>(*frames.back()).children()[0]).texture().name;
+    }
+};
+
+TEST_F(Shell, TheLaunchPictureStaysUntilTheFirstBackground) {
+    launch();
+    user.wait(0.3);
+    ASSERT_EQ(user.findAll<LaunchImage>().size(), 1U);
+    EXPECT_EQ(user.findAll<LaunchImage>()[0]->bounds(), stageRect());
+    EXPECT_FALSE(user.findImage("bg_rys"));
+
+    user.wait(0.2);
+    EXPECT_TRUE(user.findAll<LaunchImage>().empty());
+    EXPECT_TRUE(user.findImage("bg_rys"));
+}
+
+TEST_F(Shell, TheFirstPageOpensAlsoWhenTheServerIsSilent) {
+    server.setResponse("/pl/", test::Response::silence());
+    startPlain();
+    EXPECT_TRUE(user.sees("page First"));
+    EXPECT_TRUE(platform.log.contains("track me /First"));
+    EXPECT_FALSE(platform.window.frameRequested);
+}
+
+TEST(Entry, PicksThePictureSizeAndTheBorderByTheScreen) {
+    using test::System;
+    const std::tuple<System, double, const char*, int> screens[] = {{System::Android, 480, "sd", 24},
+                                                                    {System::Android, 481, "md", 24},
+                                                                    {System::Ios, 600, "sd", 30},
+                                                                    {System::Ios, 719, "md", 35}};
+    for (const auto& [system, width, size, border] : screens) {
+        test::AppRun run({.screen = {width, 1000}, .system = system});
+        run.launch();
+        run.user.wait(0.2);
+        EXPECT_EQ(AppModel::SIZES(), size) << width;
+        EXPECT_EQ(AppModel::border(), border) << width;
+    }
+}
+
+TEST_F(Shell, TheChromeFollowsTheTopLevelEntry) {
+    startPlain();
+    open("A");
+    EXPECT_THAT(user.texts(), ElementsAre("page A", "B", "WWW", "POWRÓT", "WRÓĆ"));
+    EXPECT_TRUE(user.findImage("headerMenuIco"));
+    EXPECT_EQ(topBackground(), "bg_sea");
+
+    tapAndSettle("WWW");
+    EXPECT_THAT(platform.device.browsed, ElementsAre("http://zok.example"));
+
+    open("MainPage");
+    EXPECT_THAT(user.texts(), ElementsAre("page MainPage"));
+    EXPECT_TRUE(user.findImage("headerMenuIcoWhite"));
+    EXPECT_TRUE(user.findImage("logo"));
+}
+
+TEST_F(Shell, HastyChangesEndOnTheBackgroundAskedForLast) {
+    startPlain();
+    for (const double pause : {0.1, 0.35, 0.5, 0.7}) {
+        for (const char* name :
+             {"bg_sea.jpg", "", "bg_home.jpg", "", "bg_home.jpg", "bg_water.jpg", "bg_rys.jpg"}) {
+            AppModel::setBgImage(name);
+            user.wait(pause);
+        }
+        user.settle();
+        EXPECT_EQ(topBackground(), "bg_rys") << pause;
+    }
+}
+
+TEST_F(Shell, BackTakesTheFirstWayThatThePageOffers) {
+    startPlain();
+    const std::tuple<const char*, const char*, const char*> ways[] = {{"A", "/First", ""},
+                                                                      {"A?back=B", "/B", "type=undefined"},
+                                                                      {"First?back=B&type=x", "/B", "type=x"},
+                                                                      {"B?back=undefined", "/A", ""},
+                                                                      {"B/b", "/A", ""},
+                                                                      {"Tips", "/MainPage", ""}};
+    for (const auto& [from, to, query] : ways) {
+        open(from);
+        goBack();
+        EXPECT_EQ(page(), to) << from;
+        EXPECT_EQ(mainParameters().get("string"), query) << from;
+    }
+}
+
+TEST_F(Shell, BackClosesAPopupFirstAndTwiceQuicklyLeadsHomeAndThenOut) {
+    startPlain();
+    open("A");
+    showMessage("BACK");
+    goBack();
+    EXPECT_EQ(overPage(), "");
+    EXPECT_EQ(page(), "/A");
+
+    AppModel::backCaptured() = true;
+    user.pressBack();
+    EXPECT_EQ(page(), "/A");
+    goBack();
+    EXPECT_EQ(page(), "/MainPage");
+
+    for (const double pause : {0.701, 0.699}) {
+        EXPECT_FALSE(platform.device.exited);
+        user.wait(1);
+        user.pressBack();
+        user.wait(pause);
+        user.pressBack();
+    }
+    EXPECT_TRUE(platform.device.exited);
+}
+
+TEST_F(Shell, ASwipeFollowsItsLastStepAndNeedsATarget) {
+    startPlain();
+    open("A");
+    const auto shown = user.findAll<PlainPage>().front();
+    user.press({100, 400});
+    user.moveTo({200, 400}, 10);
+    EXPECT_DOUBLE_EQ(shown->x(), 25.0625);
+    user.release();
+    user.settle();
+    EXPECT_EQ(shown->x(), 0);
+
+    user.press({600, 400});
+    user.moveTo({200, 400}, 40);
+    user.moveTo({203, 400});
+    user.release();
+    user.settle();
+    EXPECT_EQ(page(), "/B");
+
+    user.flick({100, 400}, {200, 0});
+    user.settle();
+    EXPECT_EQ(page(), "/B");
+}
+
+TEST_F(Shell, SlidesAndPopupsStandStillInTheBackground) {
+    startPlain();
+    showMessage("COPY_SUCCESS", 3);
+    user.wait(2);
+    platform.window.deactivated.emit();
+    user.wait(60);
+    platform.window.activated.emit();
+    user.wait(0.8);
+    EXPECT_TRUE(seesMessage("COPY_SUCCESS"));
+    user.wait(0.6);
+    EXPECT_EQ(overPage(), "");
+}
+
+TEST_F(Shell, AHelpTextShowsWholeAndClosesOnATouch) {
+    startPlain();
+    const std::string text = "Czy 1% = dużo? Tak & nie #1";
+    showHelp(text, 6, 36);
+    user.settle();
+    user.tap(text);
+    EXPECT_EQ(overPage(), "");
+}
+
+TEST_F(Shell, AShakeIsAStrongReadingAndSixCalmOnes) {
+    startPlain();
+    open("Tips");
+    const auto feel = [&](double g, int times) {
+        while (times-- > 0)
+            platform.accelerometer.readings.emit({.y = g});
+    };
+    feel(1.29, 1);
+    feel(-2, 10);
+    feel(1.3, 1);
+    feel(1, 5);
+    EXPECT_EQ(page(), "/Tips");
+    feel(1, 1);
+    EXPECT_EQ(page(), "/Tips/one");
+
+    user.settle();
+    user.tapImage("shakerIcon"); // There is no other item to go to.
+    EXPECT_EQ(page(), "/Tips/one");
+    EXPECT_EQ(platform.device.vibrations.back(), 50);
+}
+
+TEST_F(Shell, AFramedButtonClicksWhereverTheFingerLiftsUnlessDisabled) {
+    startPlain();
+    for (const char* disable : {"false", ""}) {
+        const auto button = display::stage().add<BorderBtn>(DataObject{
+            {"caption", "BACK"}, {"url", "A"}, {"size", "little"}, {"ico", "ico_tip"}, {"disable", disable}});
+        EXPECT_EQ(button->bounds(), (Rect{0, 0, 320, 160}));
+        EXPECT_EQ(page(), "/First");
+        user.drag({100, 100}, {0, 200});
+    }
+    EXPECT_EQ(page(), "/A");
+}
+
+} // namespace
+} // namespace zok

@@ -1,0 +1,111 @@
+// Runs the real app against the stand-in server and saves a picture after each step.
+// scripts/screenshots is the way to start it.
+
+#include "base/Log.h"
+#include "display/Stage.h"
+#include "host/Host.h"
+#include "server/ContentServer.h"
+#include "zok/Application.h"
+#include "zok/model/AppModel.h"
+#include "zok/model/Navigation.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <iostream>
+
+namespace {
+
+using Steps = std::vector<std::string>;
+using platform::TouchPhase;
+
+void wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+/// Waits until nothing moves and no short delay is pending, or a few seconds at most.
+void settle() {
+    const QDeadlineTimer deadline(8000);
+    for (int quietLooks = 0; quietLooks < 6 && !deadline.hasExpired(); wait(50))
+        quietLooks = display::stage().juggler().timeUntilDue() > 1.05 ? quietLooks + 1 : 0;
+}
+
+/// Every page of both registries. A section opens one of its items by itself.
+Steps everyPage() {
+    Steps steps;
+    for (const auto& entry : zok::Model::getStructureData(zok::MAIN_LAYER)->asArray()) {
+        if (!entry->className.starts_with("Blank") && entry->url != "Preloader")
+            steps.push_back(entry->url + (entry->className == "WallpaperPage" ? "?id=0" : ""));
+    }
+    const auto fish = zok::AppModel::moduleDatas()["fishes"].child("category").child("item");
+    steps.push_back("EkoZakupyRyby?item=" + fish.child("url").text());
+    for (const auto& entry : zok::Model::getStructureData(zok::OVER_LAYER)->asArray()) {
+        if (!entry->className.starts_with("Blank"))
+            steps.push_back("o#" + entry->url +
+                            (entry->url == "FormPopup" ? "?str=FORM_SEND_ERROR&delay=9" : ""));
+    }
+    return steps;
+}
+
+void perform(const std::string& step) {
+    const Steps numbers = base::split(base::afterFirst(step, ":"), ',');
+    const auto number = [&](std::size_t index) { return base::toNumber(numbers.at(index)); };
+    if (step.starts_with("tap:")) {
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
+            platform::window().touched.emit({0, phase, {number(0), number(1)}});
+    } else if (step.starts_with("wheel:")) {
+        platform::window().wheelTurned.emit({number(0), number(1)}, number(2));
+    } else {
+        zok::openPage(step);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Steps arguments(argv + 1, argv + argc);
+    if (arguments.size() < 2) {
+        std::cerr
+            << "usage: zok-screenshots FOLDER WxH [ADDRESS | o#ADDRESS | tap:X,Y | wheel:X,Y,DISTANCE]...\n";
+        return EXIT_FAILURE;
+    }
+
+    const QTemporaryDir dataDir;
+    host::Host host(
+        host::Options::parse({"--size", arguments[1], "--data-dir", dataDir.path().toStdString()}));
+    int warnings = 0;
+    base::setLogSink([&warnings](base::LogLevel level, std::string_view line) {
+        if (level == base::LogLevel::Warning)
+            std::cerr << "warning " << ++warnings << ": " << line << '\n';
+    });
+    const server::ContentServer server(
+        (QCoreApplication::applicationDirPath() + "/../share/zok/server").toStdString(), 0);
+    const zok::Application app({.server = server.address()});
+
+    for (const QDeadlineTimer deadline(60'000); !zok::AppModel::viral(); wait(50)) {
+        if (deadline.hasExpired()) {
+            std::cerr << "The app did not reach its first page.\n";
+            return EXIT_FAILURE;
+        }
+    }
+    settle();
+
+    const QDir folder(QString::fromStdString(arguments[0]));
+    bool saved = folder.mkpath(".");
+    int count = 0;
+    for (const std::string& step :
+         arguments.size() > 2 ? Steps(arguments.begin() + 2, arguments.end()) : everyPage()) {
+        perform(step);
+        settle();
+        const QString name = QString::fromStdString(step).left(40).replace(QRegularExpression("\\W"), "_");
+        saved &= host.window().grabWindow().save(
+            folder.filePath(QString::asprintf("%02d-", ++count) + name + ".png"));
+    }
+    return saved && warnings == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
