@@ -2,6 +2,11 @@
 
 namespace zok {
 
+void SlidingPage::slideIn() {
+    if (active())
+        transition().showMe(*this);
+}
+
 void SlidingPage::hideAndDestroy() {
     _whileShown.end();
     // A second tap on a page that is leaving would open something that the user no longer sees.

@@ -14,7 +14,8 @@ class SlidingPage : public quillaby::TesselPage {
 protected:
     /// The transition that moves this page; item pages inside a section may use the inner one.
     [[nodiscard]] virtual Anim& transition() const { return AppModel::anim(); }
-    void slideIn() { transition().showMe(*this); }
+    /// Does nothing for a page that an address opened from its own `init` has sent away already.
+    void slideIn();
     void hideAndDestroy() override;
 
     /// Owns callbacks until the page starts leaving: `delayCall(1, {whileShown(), [this] { ... }})`.

@@ -1,0 +1,43 @@
+#include "zok/view/pages/modules/contentPage/ItemPage.h"
+
+#include "zok/view/ui/btns/BorderBtn.h"
+
+namespace zok {
+
+void ItemPage::showContent() {
+    ContentPage::showContent();
+    AppModel::addEventListener(AppModel::LEFT_CLICK, {_untilMoved, [this] { movePrev(); }});
+    AppModel::addEventListener(AppModel::RIGHT_CLICK, {_untilMoved, [this] { moveNext(); }});
+}
+
+std::string ItemPage::addressOf(const std::string& url) const {
+    return section()->fullUrl + "/" + url;
+}
+
+Entry ItemPage::section() const {
+    const Entry parent = data()->parent();
+    return parent ? parent : std::make_shared<quillaby::StructureObj>();
+}
+
+void ItemPage::swipeLikeSection() {
+    const Xml directions = section()->xml("directions");
+    if (section()->flag("directions") &&
+        quillaby::StringUtils::stringToBoolean(directions.attribute("hMoves")))
+        setDirectionsData(directions);
+}
+
+void ItemPage::addButton(std::string_view caption, base::Listener onTap) {
+    _scrollContainer->add<BorderBtn>(DataObject{{"caption", caption}})
+        ->addEventListener(Event::TRIGGERED, std::move(onTap));
+}
+
+bool ItemPage::stepTo(std::string_view neighbour, std::string_view from) {
+    const std::string url = data()->text(neighbour).value_or("");
+    // The only item of a ring is its own neighbour; "leaving" for itself would leave the page frozen.
+    if (url.empty() || url == data()->url)
+        return false;
+    throwTo(addressOf(url), from);
+    return true;
+}
+
+} // namespace zok
