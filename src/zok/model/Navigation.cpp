@@ -39,6 +39,11 @@ void closeOver() {
     openOver("blanko");
 }
 
+bool overLayerShowsSomething() {
+    const quillaby::Entry page = Model::getViewState(OVER_LAYER).first();
+    return page && !page->className.empty() && page->name != "blankO";
+}
+
 void showMessage(std::string_view key, std::optional<int> seconds) {
     openOver(messageAddress(key) + (seconds ? base::concat("&delay=", *seconds) : ""));
 }

@@ -28,6 +28,7 @@ void openPage(OptionalText address, OptionalText from);
 void openOver(std::string_view address);
 /// Opens the over layer's blank page, which takes the place of whatever is shown there.
 void closeOver();
+[[nodiscard]] bool overLayerShowsSomething();
 
 /// Shows a language key or a text in the message popup, for `seconds` or else the popup's own time.
 void showMessage(std::string_view key, std::optional<int> seconds = std::nullopt);

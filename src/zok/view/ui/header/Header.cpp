@@ -21,11 +21,6 @@ void slide(DisplayObject& part, bool shown) {
     retween(part, SLIDE_SECONDS, {.y = shown ? 0 : parkedY()});
 }
 
-bool overLayerShowsSomething() {
-    const Entry page = Model::getViewState(OVER_LAYER).first();
-    return page && !page->className.empty() && page->name != "blankO";
-}
-
 /// The `backURL` of the deepest page, else that of its parent, else the home page.
 std::string backURL() {
     const quillaby::Chain chain = mainChain();

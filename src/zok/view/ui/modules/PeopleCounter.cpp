@@ -1,0 +1,71 @@
+#include "zok/view/ui/modules/PeopleCounter.h"
+
+#include "platform/Platform.h"
+#include "zok/view/ui/btns/Buttons.h"
+
+namespace zok {
+namespace {
+
+constexpr double REFRESH_MS = 12'000;
+
+std::shared_ptr<PeopleCounterItem> digitCell() {
+    return std::make_shared<PeopleCounterItem>("", base::Size{68, 90});
+}
+
+std::shared_ptr<PeopleCounterItem> peopleCell() {
+    auto cell = digitCell();
+    const Rect square = cell->bg().bounds();
+    cell->addChildAt(picture("avatar_rect"), 1);
+    cell->children()[1]->setBounds(square);
+
+    TextField& text = cell->txt();
+    text.setFormat(bigFont(units(32), CounterItem::TEXT_COLOR));
+    const double height = units(36);
+    text.setBounds({0.05 * square.width, 0.8 * square.height - height, 0.9 * square.width, height});
+    cell->setStr("osób");
+    return cell;
+}
+
+} // namespace
+
+void PeopleCounter::onCount(std::int32_t count) {
+    _digits = std::to_string(count);
+    if (!_headline) {
+        _headline = addCaption("PELMARO", 58);
+        addCaption("BĄDŹ MOIM GŁOSEM. POMÓŻ.", 40);
+        addCaption("APEL PODPISAŁO JUŻ", 36, 8);
+        prepareCounter(*digitCell());
+    } else if (!cells().empty()) {
+        showDigits();
+    }
+}
+
+void PeopleCounter::createCounter() {
+    showDigits();
+    platform::clock().every(REFRESH_MS, {&_count, &PeopleCount::refresh});
+    addButtonAndArrow(units(20), 70);
+    addHelpButton();
+    AppModel::fakeEvent();
+}
+
+void PeopleCounter::showDigits() {
+    if (cells().size() != _digits.size() + 1) {
+        Cells row;
+        while (row.size() < _digits.size())
+            row.push_back(digitCell());
+        row.push_back(peopleCell());
+        showCells(std::move(row));
+    }
+    for (std::size_t i = 0; i < _digits.size(); ++i)
+        cells()[i]->setStr(_digits.substr(i, 1));
+}
+
+void PeopleCounter::addHelpButton() {
+    const auto help = pictureButton("fruitsHelpBtn",
+                                    {this, [] { showHelp(Model::getWord("PEOPLE_COUNTER_POPUP"), 8, 42); }});
+    help->setPosition(whole(_headline->right() - units(16)), whole(_headline->y() - units(40)));
+    addChild(help);
+    fadeIn(*help, 0.5, 0.5);
+}
+
+} // namespace zok
