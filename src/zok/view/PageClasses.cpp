@@ -4,7 +4,10 @@
 #include "zok/view/pages/ImgPage.h"
 #include "zok/view/pages/blank/BlankDelayPage.h"
 #include "zok/view/pages/dayInfo/DayInfo.h"
+#include "zok/view/pages/forms/FormPage.h"
+#include "zok/view/pages/forms/FormPageSounds.h"
 #include "zok/view/pages/forms/FormPopup.h"
+#include "zok/view/pages/lunvar/LunvarForm.h"
 #include "zok/view/pages/lunvar/LunvarItem.h"
 #include "zok/view/pages/lunvar/LunvarMain.h"
 #include "zok/view/pages/main/MainPage.h"
@@ -16,6 +19,10 @@
 #include "zok/view/pages/partners/PartnersPage.h"
 #include "zok/view/pages/pay/TransferujPage.h"
 #include "zok/view/pages/start/Preloader.h"
+#include "zok/view/pages/start/welcome/WelcomeForm.h"
+#include "zok/view/pages/start/welcome/WelcomeFormInput.h"
+#include "zok/view/pages/start/welcome/Welcome_0.h"
+#include "zok/view/pages/start/welcome/Welcome_Phone.h"
 
 namespace zok {
 namespace {
@@ -36,20 +43,27 @@ void registerPageClasses() {
     overPage<BlankDelayPage>("BlankSPage");
     overPage<FormPopup>("FormPopup");
 
+    mainPage<WelcomeForm>("WelcomeForm");
+    mainPage<WelcomeFormInput>("WelcomeFormInput");
     mainPage<BlankDelayPage>("BlankSPage");
     mainPage<BlankDelayPage>("BlankDelayPage");
     mainPage<ImgPage>("ImgPage");
     mainPage<MainPage>("MainPage");
     mainPage<Preloader>("Preloader");
     mainPage<DayInfo>("DayInfo");
+    mainPage<Welcome_0>("Welcome_0");
+    mainPage<Welcome_Phone>("Welcome_Phone");
     mainPage<ContentPage>("ContentPage");
     mainPage<TransferujPage>("TransferujPage");
+    mainPage<FormPage>("FormPage");
+    mainPage<FormPageSounds>("FormPageSounds");
     mainPage<RecipesMainPage>("RecipesMainPage");
     mainPage<RecipesItemPage>("RecipesItemPage");
     mainPage<ShakerMainPage>("ShakerMainPage");
     mainPage<ShakerItemPage>("ShakerItemPage");
     mainPage<LunvarItem>("LunvarItem");
     mainPage<LunvarMain>("LunvarMain");
+    mainPage<LunvarForm>("LunvarForm");
     mainPage<PartnersPage>("PartnersPage");
 }
 
