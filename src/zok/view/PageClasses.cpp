@@ -11,7 +11,9 @@
 #include "zok/view/pages/lunvar/LunvarItem.h"
 #include "zok/view/pages/lunvar/LunvarMain.h"
 #include "zok/view/pages/main/MainPage.h"
+#include "zok/view/pages/modules/btnsListPage/BtnsListPage.h"
 #include "zok/view/pages/modules/contentPage/ContentPage.h"
+#include "zok/view/pages/modules/fishes/FishesPage.h"
 #include "zok/view/pages/modules/recipes/RecipesItemPage.h"
 #include "zok/view/pages/modules/recipes/RecipesMainPage.h"
 #include "zok/view/pages/modules/shaker/ShakerItemPage.h"
@@ -53,12 +55,14 @@ void registerPageClasses() {
     mainPage<DayInfo>("DayInfo");
     mainPage<Welcome_0>("Welcome_0");
     mainPage<Welcome_Phone>("Welcome_Phone");
+    mainPage<FishesPage>("FishesList");
     mainPage<ContentPage>("ContentPage");
     mainPage<TransferujPage>("TransferujPage");
     mainPage<FormPage>("FormPage");
     mainPage<FormPageSounds>("FormPageSounds");
     mainPage<RecipesMainPage>("RecipesMainPage");
     mainPage<RecipesItemPage>("RecipesItemPage");
+    mainPage<BtnsListPage>("BtnsListPage");
     mainPage<ShakerMainPage>("ShakerMainPage");
     mainPage<ShakerItemPage>("ShakerItemPage");
     mainPage<LunvarItem>("LunvarItem");

@@ -14,9 +14,10 @@ protected:
 
 TEST_F(Continents, ARowOpensItsContinentWhichLeadsBack) {
     user.scrollTo("AUSTRALIA I OCEANIA");
-    tapAndSettle("AUSTRALIA I OCEANIA");
-    EXPECT_THAT(page(), testing::StartsWith("/Australia"));
+    user.tap("AUSTRALIA I OCEANIA");
     EXPECT_EQ(mainParameters().get("back"), "/Continents");
+    user.settle();
+    EXPECT_THAT(page(), testing::StartsWith("/Australia"));
     goBack();
     EXPECT_EQ(page(), "/Continents");
 }

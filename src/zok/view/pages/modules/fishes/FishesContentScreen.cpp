@@ -1,5 +1,6 @@
 #include "zok/view/pages/modules/fishes/FishesContentScreen.h"
 
+#include "zok/view/pages/modules/contentPage/ItemClasses.h"
 #include "zok/view/pages/modules/contentPage/items/ItemImage.h"
 #include "zok/view/pages/modules/contentPage/items/TextItems.h"
 #include "zok/view/ui/controls/AppScrollContainer.h"
@@ -32,8 +33,11 @@ void FishesContentScreen::build() {
                                            .padding = controls::Padding::all(PADDING),
                                            .hAlign = HAlign::Center},
                                 .horizontal = controls::ScrollPolicy::Off});
-    for (const Xml& element : AppModel::screenData().child("content").children())
-        addItem(element);
+    addItems(*_column, AppModel::screenData().child("content"),
+             {{"title", itemClass<ItemTitle>()},
+              {"image", [this](const Xml& element) { return makePicture(element); }},
+              {"plainText", itemClass<ItemPlainText>()},
+              {"frameText", itemClass<ItemBorderPlainText>()}});
     if (!_picture)
         return;
 
@@ -43,18 +47,10 @@ void FishesContentScreen::build() {
     followScroll();
 }
 
-void FishesContentScreen::addItem(const Xml& element) {
-    if (element.name() == "title") {
-        _column->add<ItemTitle>(element);
-    } else if (element.name() == "plainText") {
-        _column->add<ItemPlainText>(element);
-    } else if (element.name() == "frameText") {
-        _column->add<ItemBorderPlainText>(element);
-    } else if (element.name() == "image") {
-        _picture = std::make_shared<ItemImage>(element);
-        _picture->addExtraPadding(ROOM_UNDER_PICTURE);
-        _column->addChild(_picture);
-    }
+std::shared_ptr<ItemImage> FishesContentScreen::makePicture(const Xml& element) {
+    _picture = std::make_shared<ItemImage>(element);
+    _picture->addExtraPadding(ROOM_UNDER_PICTURE);
+    return _picture;
 }
 
 void FishesContentScreen::followScroll() {

@@ -14,7 +14,8 @@ protected:
     void build() override;
 
 private:
-    void addItem(const Xml& element);
+    /// The last one made is the one that the band follows.
+    std::shared_ptr<ItemImage> makePicture(const Xml& element);
     void followScroll();
 
     std::shared_ptr<Quad> _band;
