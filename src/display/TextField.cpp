@@ -135,7 +135,9 @@ bool TextField::breakLines(double widthInEms) {
                 break;
             } else {
                 line = {begin, next + 1, pen};
-                if (glyph.character == U'-' && next > begin + 1)
+                // Not after a single letter, as in "e-mail".
+                if (glyph.character == U'-' && next > begin + 1 && !isSpace(_glyphs[next - 1]) &&
+                    !isSpace(_glyphs[next - 2]))
                     atLastBreak = line;
             }
         }
