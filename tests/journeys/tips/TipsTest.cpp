@@ -33,7 +33,7 @@ TEST_F(Tips, ArrowsAndSwipesWalkARingAndBackLeavesIt) {
     startAtHome();
     open("Guides");
     tapAndSettle("EKO DOM");
-    platform.random.scripted = {0};
+    platform.random.scripted.assign(10, 0);
     tapAndSettle("WODA");
     EXPECT_TRUE(user.sees("Tytuł a"));
 
