@@ -35,6 +35,17 @@ void FormPopup::init() {
                          if (touch.phase == TouchPhase::Ended)
                              closeOver();
                      }});
+    Model::addEventListener("O_VIEW_CHANGED",
+                            {_closers, [this, query = parameters.get("string")] { giveWayUnless(query); }});
+}
+
+void FormPopup::giveWayUnless(const std::optional<std::string>& ownQuery) const {
+    // Every message has the same entry, so the page manager sees no change from one to the next.
+    if (const auto query = Model::getParameters(OVER_LAYER).get("string"); query != ownQuery) {
+        const std::string address = data()->url + "?" + query.value_or("");
+        closeOver();
+        openOver(address);
+    }
 }
 
 void FormPopup::hideAndDestroy() {

@@ -14,6 +14,8 @@ protected:
     void addCloseButton();
 
 private:
+    void giveWayUnless(const std::optional<std::string>& ownQuery) const;
+
     base::Scope _closers{this};
 };
 
