@@ -14,6 +14,11 @@
 #include "zok/view/pages/modules/btnsListPage/BtnsListPage.h"
 #include "zok/view/pages/modules/contentPage/ContentPage.h"
 #include "zok/view/pages/modules/fishes/FishesPage.h"
+#include "zok/view/pages/modules/friuts/FilterFruitsMainPage.h"
+#include "zok/view/pages/modules/friuts/FruitsItemPage.h"
+#include "zok/view/pages/modules/friuts/FruitsLegend.h"
+#include "zok/view/pages/modules/friuts/FruitsListPage.h"
+#include "zok/view/pages/modules/friuts/FruitsMainPage.h"
 #include "zok/view/pages/modules/recipes/RecipesItemPage.h"
 #include "zok/view/pages/modules/recipes/RecipesMainPage.h"
 #include "zok/view/pages/modules/shaker/ShakerItemPage.h"
@@ -42,6 +47,7 @@ void mainPage(std::string_view className) {
 } // namespace
 
 void registerPageClasses() {
+    overPage<FruitsLegend>("FruitsLegend");
     overPage<BlankDelayPage>("BlankSPage");
     overPage<FormPopup>("FormPopup");
 
@@ -65,6 +71,10 @@ void registerPageClasses() {
     mainPage<BtnsListPage>("BtnsListPage");
     mainPage<ShakerMainPage>("ShakerMainPage");
     mainPage<ShakerItemPage>("ShakerItemPage");
+    mainPage<FruitsMainPage>("FruitsMainPage");
+    mainPage<FruitsItemPage>("FruitsItemPage");
+    mainPage<FilterFruitsMainPage>("FilterFruitsMainPage");
+    mainPage<FruitsListPage>("FruitsListPage");
     mainPage<LunvarItem>("LunvarItem");
     mainPage<LunvarMain>("LunvarMain");
     mainPage<LunvarForm>("LunvarForm");

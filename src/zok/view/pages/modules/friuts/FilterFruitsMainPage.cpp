@@ -1,0 +1,51 @@
+#include "zok/view/pages/modules/friuts/FilterFruitsMainPage.h"
+
+#include "base/Text.h"
+#include "zok/view/pages/modules/friuts/FruitsAlphabet.h"
+
+namespace zok {
+
+void FilterFruitsMainPage::onData() {
+    // The user has gone, and this page only waits for a product page to slide out.
+    if (!active())
+        return;
+    if (hasProducts())
+        openProduct();
+    else
+        showEmptyMonth();
+    if (!fruits().monthFilter())
+        juggler().delayCall(1, {whileShown(), [this] { addAlphabet(); }});
+}
+
+void FilterFruitsMainPage::hideAndDestroy() {
+    const Entry next = mainChain().first();
+    if (!next || next->text("moduleType") != "fruits")
+        AppModel::fruitsUserData().reset();
+
+    AppModel::anim().setFrom(Anim::FROM_LEFT);
+    // With products there is nothing left to slide: the product page has gone already.
+    if (hasProducts())
+        destroy();
+    else
+        SlidingPage::hideAndDestroy();
+}
+
+void FilterFruitsMainPage::openProduct() const {
+    const quillaby::Parameters parameters = mainParameters();
+    const Entry named = data()->childrens.find(parameters.getDefined("item").value_or(""));
+    AppModel::anim1().setFrom(Anim::FROM_RIGHT);
+    if (named)
+        openPage(base::concat(URL, '/', named->url, "?back=", parameters.getOrUndefined("back")),
+                 Anim::FROM_RIGHT);
+    else
+        openPage(data()->childrensArray().front()->fullUrl);
+}
+
+void FilterFruitsMainPage::addAlphabet() {
+    const auto strip = add<FruitsAlphabet>(fruits().fruitsLetters());
+    strip->setPosition(stageWidth(), 2 * headerHeight());
+    strip->setAlpha(0);
+    juggler().tween(*strip, 0.3, {.x = whole(stageWidth() - units(41)), .alpha = 1, .delay = 0.8});
+}
+
+} // namespace zok

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "zok/view/pages/modules/friuts/FruitsDataPage.h"
+
+namespace zok {
+
+/// Hosts the product pages: it opens the one that the address names, and lays the letter strip over them.
+class FilterFruitsMainPage final : public FruitsDataPage {
+public:
+    static constexpr std::string_view URL = "FilterFruitsMainPage";
+
+protected:
+    void init() override { loadAndSlideIn(monthFilterOfAddress()); }
+    void onData() override;
+    void hideAndDestroy() override;
+
+private:
+    void openProduct() const;
+    void addAlphabet();
+};
+
+} // namespace zok

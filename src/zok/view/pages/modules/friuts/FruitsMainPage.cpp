@@ -1,0 +1,78 @@
+#include "zok/view/pages/modules/friuts/FruitsMainPage.h"
+
+#include "base/Text.h"
+#include "zok/view/pages/modules/friuts/MonthSquare.h"
+
+#include <cmath>
+
+namespace zok {
+namespace {
+
+constexpr int COLUMNS = 3;
+constexpr int ROWS = 4;
+constexpr double GAP = 2;
+constexpr double GAPS_ACROSS = (COLUMNS - 1) * GAP;
+
+double squareSide(double headingBottom) {
+    const double byWidth = whole((0.9 * stageWidth() + GAPS_ACROSS) / COLUMNS);
+    const double byHeight = (stageHeight() - headingBottom - units(80)) / ROWS;
+    return byHeight < byWidth ? whole(byHeight) - whole(units(10)) : byWidth;
+}
+
+base::Listener opener(const base::Owner& owner, std::string address) {
+    return {owner, [address = std::move(address)] { openPage(address, Anim::FROM_RIGHT); }};
+}
+
+} // namespace
+
+void FruitsMainPage::init() {
+    const auto heading = paragraph(0.8 * stageWidth(), data()->text("title").value_or(""),
+                                   bigFont(units(52), AppModel::COLOR_BROWN));
+    centerAcross(*heading);
+    heading->setY(whole(1.2 * headerHeight()));
+    addChild(heading);
+
+    AppModel::fruitsUserData().reset();
+    slideIn();
+    juggler().delayCall(0.2, {whileShown(), [this, heading] { addGrid(heading->bottom()); }});
+}
+
+void FruitsMainPage::addGrid(double headingBottom) {
+    const double side = squareSide(headingBottom);
+    const double left = whole((stageWidth() - COLUMNS * side - GAPS_ACROSS) / 2);
+    const double top = whole(headingBottom + units(30));
+
+    double bottom = top;
+    for (int index = 0; const Xml& month : data()->xml("months").children("month")) {
+        controls::ButtonOptions look = monthSquare(side, "monthBtnSkin", month.text(), 0.18 * side);
+        look.pressedSkin = picture("monthBtnSkinMint");
+        const auto square = button(
+            std::move(look),
+            opener(whileShown(), base::concat("FruitsListPage?month=", month.text(), "&monthnum=", index)));
+        // The gaps alone hardly show against a light background.
+        const auto edge = outline({side, side}, std::ceil(units(1)), AppModel::COLOR_BTNS);
+        edge->setAlpha(0.3);
+        square->addChild(edge);
+        const int row = index / COLUMNS;
+        square->setPosition(left + index % COLUMNS * (side + GAP), top + row * (side + GAP));
+        addChild(square);
+        fadeIn(*square, 0.3, 0.06 * index++);
+        bottom = square->bottom();
+    }
+    addShowAllButton(bottom + whole(units(10)));
+}
+
+void FruitsMainPage::addShowAllButton(double top) {
+    const auto showAll = button({.height = whole(units(68)),
+                                 .skin = picture("ecruRect"),
+                                 .pressedSkin = picture("monthBtnSkinMint"),
+                                 .label = "ZOBACZ WSZYSTKIE",
+                                 .format = smallFont(units(40), AppModel::COLOR_BTNS),
+                                 .padding = {.right = units(40), .left = units(40)}},
+                                opener(whileShown(), "FruitsListPage"));
+    centerAcross(*showAll);
+    showAll->setY(top);
+    addChild(showAll);
+}
+
+} // namespace zok
