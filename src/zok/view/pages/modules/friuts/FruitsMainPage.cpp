@@ -64,10 +64,11 @@ void FruitsMainPage::addGrid(double headingBottom) {
 
 void FruitsMainPage::addShowAllButton(double top) {
     const auto showAll = button({.height = whole(units(68)),
-                                 .skin = picture("ecruRect"),
+                                 .skin = std::make_shared<Quad>(1, 1, AppModel::COLOR_BTNS),
                                  .pressedSkin = picture("monthBtnSkinMint"),
                                  .label = "ZOBACZ WSZYSTKIE",
-                                 .format = smallFont(units(40), AppModel::COLOR_BTNS),
+                                 .format = smallFont(units(40), WHITE),
+                                 .pressedColor = AppModel::COLOR_BTNS,
                                  .padding = {.right = units(40), .left = units(40)}},
                                 opener(whileShown(), "FruitsListPage"));
     centerAcross(*showAll);
