@@ -51,7 +51,7 @@ void FakePictures::addToGallery(std::shared_ptr<const Bitmap> bitmap, base::Call
     const bool saved = bitmap && hasGallery && !galleryFails;
     if (saved)
         gallery.push_back(std::move(bitmap));
-    _clock.complete(0, std::move(done), saved);
+    _clock.complete(galleryMs, std::move(done), saved);
 }
 
 std::string pictureBytes(int width, int height) {

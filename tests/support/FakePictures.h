@@ -17,6 +17,7 @@ public:
 
     bool hasGallery = true;
     bool galleryFails = false;
+    double galleryMs = 0;
     std::vector<std::shared_ptr<const platform::Bitmap>> gallery;
 
 private:

@@ -7,6 +7,7 @@
 #include "zok/view/pages/forms/FormPage.h"
 #include "zok/view/pages/forms/FormPageSounds.h"
 #include "zok/view/pages/forms/FormPopup.h"
+#include "zok/view/pages/gifts/WallpaperPage.h"
 #include "zok/view/pages/lunvar/LunvarForm.h"
 #include "zok/view/pages/lunvar/LunvarItem.h"
 #include "zok/view/pages/lunvar/LunvarMain.h"
@@ -19,6 +20,7 @@
 #include "zok/view/pages/modules/friuts/FruitsLegend.h"
 #include "zok/view/pages/modules/friuts/FruitsListPage.h"
 #include "zok/view/pages/modules/friuts/FruitsMainPage.h"
+#include "zok/view/pages/modules/gifts/GiftsPage.h"
 #include "zok/view/pages/modules/recipes/RecipesItemPage.h"
 #include "zok/view/pages/modules/recipes/RecipesMainPage.h"
 #include "zok/view/pages/modules/shaker/ShakerItemPage.h"
@@ -64,6 +66,8 @@ void registerPageClasses() {
     mainPage<FishesPage>("FishesList");
     mainPage<ContentPage>("ContentPage");
     mainPage<TransferujPage>("TransferujPage");
+    mainPage<GiftsPage>("GiftsPage");
+    mainPage<WallpaperPage>("WallpaperPage");
     mainPage<FormPage>("FormPage");
     mainPage<FormPageSounds>("FormPageSounds");
     mainPage<RecipesMainPage>("RecipesMainPage");

@@ -97,6 +97,11 @@ void AppData::save() {
     store->flush();
 }
 
+void AppData::spendBonus() {
+    hasBonus = false;
+    save();
+}
+
 Text AppData::userInput(std::string_view keyboardType) const {
     return amf::Value(members())[base::concat(USER_INPUT_PREFIX, keyboardType)].text();
 }

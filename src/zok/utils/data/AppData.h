@@ -17,6 +17,8 @@ public:
     /// Copies the stored members over the fields. A record that cannot be read is set aside.
     void load();
     void save();
+    /// The gift for a donation was taken: clears `hasBonus` and saves.
+    void spendBonus();
 
     /// The member "user_" + `keyboardType`: what was typed into the welcome input of that type.
     [[nodiscard]] std::optional<std::string> userInput(std::string_view keyboardType) const;

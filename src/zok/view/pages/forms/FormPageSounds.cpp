@@ -7,8 +7,7 @@ namespace zok {
 void FormPageSounds::onAMFData(const amf::Value& result) {
     if (!result.isTruthy() || result["success"] == amf::Value(false))
         return fail(sendErrorMessage());
-    AppModel::appData()->hasBonus = false;
-    AppModel::appData()->save();
+    AppModel::appData()->spendBonus();
     reportSent("SEND_RINGTONE_SUCCESS");
 }
 

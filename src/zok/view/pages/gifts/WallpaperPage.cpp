@@ -1,0 +1,133 @@
+#include "zok/view/pages/gifts/WallpaperPage.h"
+
+#include "display/AssetManager.h"
+#include "platform/Platform.h"
+#include "zok/utils/data/AppData.h"
+#include "zok/view/pages/gifts/WallpaperButtons.h"
+#include "zok/view/ui/OverLayer.h"
+#include "zok/view/ui/header/Header.h"
+
+#include <algorithm>
+
+namespace zok {
+namespace {
+
+/// None when the address's `id` is not the index of an item.
+Xml requestedItem(const Xml& document) {
+    const std::vector<Xml> items = document.descendants("item");
+    const double index = base::toNumber(mainParameters().get("id").value_or("undefined"));
+    return index >= 0 && index < static_cast<double>(items.size()) ? items[base::toInt32(index)] : Xml();
+}
+
+/// From the smallest size up to the one above the screen's own. The smaller ones come with the app, so they
+/// stand in when the best one cannot be downloaded.
+std::vector<std::string> pictureAddresses(const Xml& item) {
+    const Xml image = item.child("content").child("image");
+    std::vector<std::string> addresses{image.child("sd").text(), image.child("md").text()};
+    if (AppModel::SIZES() == "md")
+        addresses.push_back(image.child("hd").text());
+    return addresses;
+}
+
+/// The largest central part of a picture that has the screen's proportions.
+display::Texture cropToScreen(const display::Texture& wallpaper) {
+    const double scale = std::max(stageWidth() / wallpaper.width(), stageHeight() / wallpaper.height());
+    const double width = stageWidth() / scale;
+    const double height = stageHeight() / scale;
+    return wallpaper.subTexture(
+        {(wallpaper.width() - width) / 2, (wallpaper.height() - height) / 2, width, height});
+}
+
+} // namespace
+
+void WallpaperPage::onData(const ModuleData& gifts) {
+    const Xml item = requestedItem(gifts.xml());
+    if (!item)
+        return reportNoContent();
+    drawScreen();
+    update(item.child("name").text(), pictureAddresses(item));
+}
+
+void WallpaperPage::drawScreen() {
+    const Rect inside = AppModel::borderRect();
+    const double border = AppModel::border();
+
+    add<Quad>(stageWidth(), stageHeight(), AppModel::COLOR_BEIGE);
+    add<Quad>(inside.width, inside.height, WHITE)->setPosition(inside.x, inside.y);
+    _preview = add<Image>(display::Texture());
+
+    _download = add<GetWallpaperBtn>();
+    centerAcross(*_download);
+    _download->setY(whole(0.85 * inside.height));
+    _download->addEventListener(Event::TRIGGERED, {this, &WallpaperPage::save});
+
+    _name = paragraph(inside.width - 2 * border, "", bigFont(units(80), WHITE));
+    _name->setX(2 * border);
+    _name->setTouchable(false);
+    addChild(_name);
+
+    const auto close = add<CloseWallpaperViewBtn>();
+    close->setPosition(inside.right() - close->width(), inside.y);
+    close->addEventListener(Event::TRIGGERED, {this, [] { openPage("Gifts"); }});
+}
+
+void WallpaperPage::update(std::string_view desc, std::vector<std::string> filePaths) {
+    _name->setText(desc);
+    _name->setY(_download->y() - AppModel::border() - _name->height());
+    _download->setEnabled(false);
+    _preview->setVisible(false);
+
+    stop();
+    _addresses = std::move(filePaths);
+    loadNextSize();
+}
+
+void WallpaperPage::stop() {
+    _loading.cancel();
+    _loader->purgeQueue();
+}
+
+void WallpaperPage::loadNextSize() {
+    if (_addresses.empty())
+        return reportNoContent();
+    const std::string address = std::move(_addresses.back());
+    _addresses.pop_back();
+    _loader->enqueueUrl(address);
+    _loader->loadQueue({_loading, [this, address] { onLoaded(_loader->findRemoteTexture(address)); }});
+}
+
+void WallpaperPage::onLoaded(const display::Texture& wallpaper) {
+    if (!wallpaper)
+        return loadNextSize();
+    _preview->setTexture(cropToScreen(wallpaper));
+    _preview->setBounds(AppModel::borderRect());
+    _preview->setVisible(true);
+    _download->setEnabled(true);
+    // The close button is the way out from here on, and the arrow would lie across the frame.
+    AppModel::overLayer()->header().setBackActive(false);
+    reveal();
+}
+
+void WallpaperPage::save() {
+    if (!platform::pictures().canAddToGallery())
+        return;
+    // A second tap would save a second copy. Disabling the button would say "saved" too early.
+    _download->setTouchable(false);
+    const base::Callback<bool> tellPage{whileShown(), [this](bool saved) { onSaveEnded(saved); }};
+    const auto finish = [tellPage](bool saved) {
+        if (saved)
+            AppModel::appData()->spendBonus();
+        tellPage(saved);
+    };
+    platform::pictures().addToGallery(_preview->texture().bitmap, {AppModel::owner(), finish});
+}
+
+void WallpaperPage::onSaveEnded(bool saved) {
+    _download->setTouchable(true);
+    if (!saved)
+        return;
+    _download->setEnabled(false);
+    openPage("MainPage?showmessage=WALLPAPER_SAVED");
+}
+
+} // namespace zok

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "zok/view/pages/gifts/GiftModulePage.h"
+
+namespace zok {
+
+class GetWallpaperBtn;
+
+/// Shows the wallpaper whose index is the address's `id` as it would fill the screen, and saves it to the
+/// photo gallery. It stays invisible until it has the picture.
+class WallpaperPage final : public GiftModulePage {
+public:
+    /// Gives up the picture that is on its way.
+    void stop();
+
+protected:
+    void onData(const ModuleData& gifts) override;
+
+private:
+    void drawScreen();
+    /// Shows the name, and loads the picture from the last of these addresses that has one.
+    void update(std::string_view desc, std::vector<std::string> filePaths);
+    void loadNextSize();
+    void onLoaded(const display::Texture& wallpaper);
+    void save();
+    void onSaveEnded(bool saved);
+
+    /// The addresses that are still to be tried, the best one last.
+    std::vector<std::string> _addresses;
+    /// The page's own, so that the large picture leaves the memory with it.
+    std::shared_ptr<display::AssetManager> _loader = AppModel::makeAssetManager();
+    base::Scope _loading{&whileShown()};
+
+    /// Shows a part of the picture, and holds the whole of it.
+    std::shared_ptr<Image> _preview;
+    std::shared_ptr<TextField> _name;
+    std::shared_ptr<GetWallpaperBtn> _download;
+};
+
+} // namespace zok

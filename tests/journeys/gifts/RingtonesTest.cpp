@@ -1,0 +1,163 @@
+#include "journeys/gifts/GiftsTest.h"
+#include "zok/view/Design.h"
+
+namespace zok {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+constexpr const char* OWL = "/files/ringtones/puszczyk.mp3";
+constexpr const char* ARROW = "borderBtnArrowBlack";
+constexpr const char* STOP_ICON = "gifts_stop_sound_ico";
+
+class Ringtones : public test::GiftsTest {
+protected:
+    using GiftsTest::GiftsTest;
+
+    /// The file names of what is being heard.
+    std::vector<std::string> heard() {
+        std::vector<std::string> names;
+        for (const auto& sound : platform.audio.sounds) {
+            if (sound->playing)
+                names.emplace_back(base::afterLast(sound->url, "/"));
+        }
+        return names;
+    }
+
+    std::map<std::string, std::string> savedFiles() {
+        auto files = platform.files.documents;
+        std::erase_if(files,
+                      [](const auto& file) { return file.first.starts_with(AppModel::LOCAL_STORAGE); });
+        return files;
+    }
+
+    void tapRightEnd(std::string_view name) {
+        const auto title = user.findText(name);
+        ASSERT_TRUE(title);
+        user.tapAt({0.85 * stageWidth(), title->stageBounds().center().y});
+    }
+
+    void take(std::string_view name) {
+        user.tap(name);
+        tapRightEnd(name);
+    }
+
+    void expectMailForm() {
+        startAt("GiftsRingtones");
+        take("Puszczyk");
+        user.settle();
+        EXPECT_EQ(page(), "/ShareRingtonePage");
+        EXPECT_EQ(mainParameters().get("id"), "2");
+        EXPECT_EQ(server.requestCount(OWL), 0);
+        EXPECT_TRUE(hasBonus());
+    }
+};
+
+class RingtonesOnIos : public Ringtones {
+protected:
+    RingtonesOnIos() : Ringtones({.system = test::System::Ios}) {}
+};
+
+TEST_F(Ringtones, OnePlaysAtATimeAndCanBeStoppedAndReplayed) {
+    startAt("Gifts");
+    tapAndSettle("DZWONKI");
+    tapRightEnd("Kukułka");
+    EXPECT_THAT(heard(), ElementsAre("kukulka.mp3"));
+    user.tap("Puszczyk");
+    EXPECT_THAT(heard(), ElementsAre("puszczyk.mp3"));
+    user.tap("Puszczyk");
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_FALSE(user.findImage(ARROW));
+
+    user.tap("Wilk");
+    platform.audio.sounds.back()->finish();
+    EXPECT_FALSE(user.findImage(STOP_ICON));
+    EXPECT_TRUE(user.findImage(ARROW));
+    user.tap("Wilk");
+    EXPECT_THAT(heard(), ElementsAre("wilk.mp3"));
+    EXPECT_TRUE(user.findImage(STOP_ICON));
+
+    goBack();
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_THAT(savedFiles(), IsEmpty());
+}
+
+TEST_F(Ringtones, ADonorSavesOneAndIsTakenHome) {
+    server.setResponse(OWL, {"hoot"});
+    startAt("GiftsRingtones");
+    take("Puszczyk");
+    user.wait(2);
+    EXPECT_THAT(savedFiles(), ElementsAre(Pair("Ringtones/zok/puszczyk.mp3", "hoot")));
+    EXPECT_TRUE(seesMessage("SAVE_RINGTONE_SUCCESS"));
+    EXPECT_THAT(heard(), ElementsAre("puszczyk.mp3"));
+    EXPECT_FALSE(hasBonus());
+    user.wait(1);
+    EXPECT_EQ(page(), "/MainPage");
+}
+
+TEST_F(RingtonesOnIos, TakingOneOpensTheMailForm) {
+    expectMailForm();
+}
+
+TEST_F(Ringtones, OnWindowsTakingOneOpensTheMailForm) {
+    platform.device.description.manufacturer = "Microsoft Windows";
+    expectMailForm();
+}
+
+TEST_F(Ringtones, AFailedDownloadIsSilentAndAFailedWriteIsReported) {
+    startAt("GiftsRingtones");
+    server.setResponse(OWL, {});
+    take("Puszczyk");
+    user.settle();
+    EXPECT_EQ(overPage(), "");
+
+    platform.files.writes.failAll = true;
+    take("Wilk");
+    user.settle();
+    EXPECT_TRUE(seesMessage("SEND_RINGTONE_ERROR"));
+    user.wait(5);
+    EXPECT_THAT(savedFiles(), IsEmpty());
+    EXPECT_TRUE(hasBonus());
+    EXPECT_EQ(page(), "/GiftsRingtones");
+}
+
+TEST_F(Ringtones, AUserWhoMovesOnGetsTheRingtoneAndIsNotTakenHome) {
+    // It arrives before the page is left, during the slide out, and after it.
+    for (const double latencyMs : {20, 700, 3000}) {
+        SCOPED_TRACE(latencyMs);
+        platform.files.documents.clear();
+        server.setResponse(OWL, {"hoot", latencyMs});
+        startAt("GiftsRingtones");
+        AppModel::appData()->hasBonus = true;
+        AppModel::appData()->save();
+        take("Puszczyk");
+        user.wait(0.5);
+        openPage("Gifts");
+        user.wait(8);
+        EXPECT_EQ(savedFiles().size(), 1);
+        EXPECT_FALSE(hasBonus());
+        EXPECT_EQ(page(), "/Gifts");
+    }
+}
+
+TEST_F(Ringtones, DamagedItemsSaveNothingAndTheOthersWork) {
+    publish("ringtones", R"(
+        <item/>
+        <item><name>Niemy</name></item>
+        <item><name>Zbieg</name><content><sound><file>/s/..\..\x.mp3</file></sound></content></item>
+        <group><item><name>Cały</name><content><sound><file>/s/ok.mp3</file></sound></content></item></group>)");
+    for (const char* path : {R"(/s/..\..\x.mp3)", "/s/ok.mp3"})
+        server.setResponse(path, {"sound"});
+    startAt("GiftsRingtones");
+    for (const char* name : {"Niemy", "Zbieg", "Cały"}) {
+        EXPECT_TRUE(hasBonus());
+        take(name);
+        user.wait(5);
+    }
+    EXPECT_THAT(savedFiles(), ElementsAre(Pair("Ringtones/zok/ok.mp3", "sound")));
+}
+
+} // namespace
+} // namespace zok
