@@ -31,6 +31,13 @@ void openPage(OptionalText address, OptionalText from) {
     openPage(address);
 }
 
+void openBeneathMenu(std::string_view address, double closeAfterSeconds) {
+    AppModel::autoClosePopup() = false;
+    openPage("blank");
+    openPage(address);
+    AppModel::delayClosePopup(closeAfterSeconds);
+}
+
 void openOver(std::string_view address) {
     Model::getURL(address, OVER_LAYER);
 }

@@ -25,6 +25,9 @@ void openPage(OptionalText address);
 /// First tells the page transition the side that the new page comes from, when one is given.
 void openPage(OptionalText address, OptionalText from);
 
+/// Builds the page anew, also when it is shown already, and closes the menu over it only after that time.
+void openBeneathMenu(std::string_view address, double closeAfterSeconds);
+
 void openOver(std::string_view address);
 /// Opens the over layer's blank page, which takes the place of whatever is shown there.
 void closeOver();

@@ -25,6 +25,9 @@
 #include "zok/view/pages/modules/recipes/RecipesMainPage.h"
 #include "zok/view/pages/modules/shaker/ShakerItemPage.h"
 #include "zok/view/pages/modules/shaker/ShakerMainPage.h"
+#include "zok/view/pages/over/OverMenu.h"
+#include "zok/view/pages/over/OverPopup.h"
+#include "zok/view/pages/over/SharePopup.h"
 #include "zok/view/pages/partners/PartnersPage.h"
 #include "zok/view/pages/pay/TransferujPage.h"
 #include "zok/view/pages/start/Preloader.h"
@@ -51,6 +54,9 @@ void mainPage(std::string_view className) {
 void registerPageClasses() {
     overPage<FruitsLegend>("FruitsLegend");
     overPage<BlankDelayPage>("BlankSPage");
+    overPage<OverPopup>("OverPopup");
+    overPage<OverMenu>("OverMenu");
+    overPage<SharePopup>("SharePopup");
     overPage<FormPopup>("FormPopup");
 
     mainPage<WelcomeForm>("WelcomeForm");
