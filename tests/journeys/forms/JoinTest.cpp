@@ -18,7 +18,8 @@ protected:
     }
 
     void openAndConsent() {
-        open("LunvarForm?back=Welcome_0");
+        open("Lunvar");
+        tapAndSettle(JOIN);
         tick(0);
         tick(1);
     }
@@ -31,8 +32,8 @@ TEST_F(Joining, ThanksAndLeadsBackTheFirstTimeAndRefusesTheSameAddressTheSecond)
     ASSERT_TRUE(user.waitUntil([&] { return seesMessage("SEND_FORM_SUCCESS"); }));
     user.tap(JOIN);
     user.wait(5);
-    EXPECT_EQ(page(), "/Welcome_0");
-    EXPECT_EQ(AppModel::aplaPrc(), 0);
+    EXPECT_THAT(page(), testing::MatchesRegex("/Lunvar(/.*)?"));
+    EXPECT_EQ(record().inChallengeNow, 101);
     EXPECT_THAT(server.callsOf("joinForLunvar"),
                 ElementsAre(amf::Array{"Łucja", "Żak", "lucja@example.org", "Hel", "", 1}));
 
@@ -79,8 +80,8 @@ TEST_F(Joining, EveryKindOfFailureLeavesTheFormUsableWithWhatWasTyped) {
 }
 
 TEST_F(Joining, DoesNotTurnAnUnknownCountIntoOnePerson) {
-    AppModel::inChallengeNow() = 0;
     openAndConsent();
+    AppModel::inChallengeNow() = 0;
     user.tap(JOIN);
     ASSERT_TRUE(user.waitUntil([&] { return seesMessage("SEND_FORM_SUCCESS"); }));
     EXPECT_EQ(AppModel::inChallengeNow(), 0);

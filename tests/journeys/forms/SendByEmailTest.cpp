@@ -19,6 +19,13 @@ protected:
         user.settle();
     }
 
+    void openFormOf(std::string_view section, std::string_view item, std::string_view button) {
+        open(section);
+        open(item);
+        user.scrollTo(button);
+        tapAndSettle(button);
+    }
+
     void openRingtoneForm() {
         record().user_email = ALA;
         record().hasBonus = true;
@@ -28,7 +35,8 @@ protected:
 };
 
 TEST_F(SendByEmail, ATipGoesToEveryRowAndThenTheFormLeadsBack) {
-    open("ShareTipFormPage?id=kran&back=Welcome_Name");
+    const std::string tip = "/EkoDomWoda/zakrec-kran-przy-myciu-zebow";
+    openFormOf("EkoDomWoda", tip, "WYŚLIJ PORADĘ");
     fillIn(0, ALA);
     addRow();
     user.tap(SEND);
@@ -44,12 +52,13 @@ TEST_F(SendByEmail, ATipGoesToEveryRowAndThenTheFormLeadsBack) {
     ASSERT_TRUE(user.waitUntil([&] { return seesMessage("SEND_EMAIL_SUCCESS"); }));
     EXPECT_EQ(typed(), (Texts{ALA, OLA}));
     user.wait(6);
-    EXPECT_EQ(page(), "/Welcome_Name");
-    EXPECT_THAT(server.callsOf("sendTip"), ElementsAre(ElementsAre(amf::Array{ALA, OLA}, "kran")));
+    EXPECT_EQ(page(), tip);
+    EXPECT_THAT(server.callsOf("sendTip"), ElementsAre(ElementsAre(amf::Array{ALA, OLA}, "1001")));
 }
 
 TEST_F(SendByEmail, ARecipeCanBeSentAgainAfterAFailureAndWhoeverLeavesIsNotTakenFurther) {
-    open("ShareRecipeFormPage");
+    const std::string recipe = "owsianka-z-jablkiem-i-orzechami";
+    openFormOf("RecipesBreakfast", "/RecipesBreakfast/" + recipe, "wyślij przepis");
     fillIn(0, ALA);
     server.setResult("sendRecipe", amf::Object{{"success", false}});
     user.tap(SEND);
@@ -64,7 +73,7 @@ TEST_F(SendByEmail, ARecipeCanBeSentAgainAfterAFailureAndWhoeverLeavesIsNotTaken
     open("Welcome_Email");
     user.wait(5);
     EXPECT_EQ(page(), "/Welcome_Email");
-    EXPECT_THAT(server.callsOf("sendRecipe").back(), ElementsAre(amf::Array{ALA, OLA}));
+    EXPECT_THAT(server.callsOf("sendRecipe").back(), ElementsAre(amf::Array{ALA, OLA}, recipe));
 }
 
 TEST_F(SendByEmail, OnlyARingtoneThatWasSentUsesUpTheBonus) {

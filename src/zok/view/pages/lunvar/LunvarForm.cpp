@@ -41,7 +41,7 @@ void LunvarForm::onShowAnim() {
 void LunvarForm::init() {
     const double inputsEnd = addInputs(2 * headerHeight());
     const double consentsEnd = addConsents(inputsEnd);
-    addSendButton("DOŁĄCZ TERAZ", WIDTH_SHARE, consentsEnd + units(GAP));
+    addSendButton("DOŁĄCZ TERAZ", WIDTH_SHARE, consentsEnd + units(GAP + 40));
     slideIn();
 }
 
@@ -94,6 +94,7 @@ double LunvarForm::addConsents(double y) {
                  add<ConsentRow>(word("check_1"), width,
                                  ConsentRow::Help{.text = word("popup_1"), .seconds = 6, .fontSize = 36})};
     _consents[0]->setPosition(left, whole(y));
+    // Half a gap: the help buttons, being taller than the captions, make up the rest.
     _consents[1]->setPosition(left, whole(_consents[0]->bottom() + units(GAP) / 2));
 
     const auto note = paragraph(width, bindShortWords(word("fieldsReq")), ConsentRow::format());

@@ -16,7 +16,8 @@ FormInput::FormInput(Options options)
                  .height = whole(units(options.height)),
                  .padding = controls::Padding::all(whole(units(20))),
                  .text = std::move(options.text),
-                 .format = {"Helvetica", units(options.fontSize), TEXT_COLOR, HAlign::Left},
+                 // The system's editor knows whole sizes only, and its letters must fall on the drawn ones.
+                 .format = {"Helvetica", whole(units(options.fontSize)), TEXT_COLOR, HAlign::Left},
                  .prompt = std::move(options.prompt),
                  .promptFormat = bigFont(units(options.promptSize), PROMPT_COLOR),
                  .keyboard = options.keyboard,
