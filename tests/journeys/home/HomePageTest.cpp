@@ -59,10 +59,7 @@ TEST_F(HomePage, WithTheBonusEveryModuleStaysBetweenTheButtonsAndTheBottomBar) {
 }
 
 TEST_F(HomePage, TheContactDataIsSentOnceAndAgainOnlyAfterItHasChanged) {
-    platform.localStore.records.clear();
-    launch();
-    ASSERT_TRUE(user.waitUntil([] { return AppModel::viral() != nullptr; }));
-    user.settle();
+    start();
     AppModel::appData()->user_email = "ola@zok.example";
     open("MainPage");
     EXPECT_THAT(server.callsOf("savePerson"),

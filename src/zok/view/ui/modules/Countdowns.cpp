@@ -42,7 +42,8 @@ void Countdown::update() {
 void PitDaysCounter::build() {
     const auto headline = start("DO ROZLICZENIA PIT", "ZOSTAŁO:", dateOf(data()));
     const auto logo = picture("percentLogo");
-    logo->setPosition(whole(headline->x() - units(17)), whole(units(6)));
+    const double firstLetter = headline->x() + headline->textBounds().x;
+    logo->setPosition(whole(firstLetter - units(17) - logo->width()), whole(units(6)));
     addChild(logo);
 }
 
