@@ -1,0 +1,48 @@
+#include "zok/view/pages/lunvar/ChallengesMain.h"
+
+#include "zok/view/pages/lunvar/LunvarData.h"
+
+namespace zok {
+namespace {
+
+constexpr double DARKENING = 0.7;
+constexpr double OPENING_DELAY = 1;
+
+} // namespace
+
+void ChallengesMain::init() {
+    if (data()->childrens.isEmpty() || AppModel::alwaysRefreshData())
+        loadModule(std::make_unique<LunvarData>(data()), OPENING_DELAY);
+    else
+        initSubPage();
+    slideIn();
+    AppModel::setAplaPrc(DARKENING);
+}
+
+void ChallengesMain::hideAndDestroy() {
+    AppModel::setAplaPrc(0);
+    SectionPage::hideAndDestroy();
+}
+
+void ChallengesMain::initSubPage() {
+    if (!active())
+        return;
+
+    const double margin = units(50);
+    const auto introduction =
+        paragraph(0.88 * stageWidth(), bindShortWords(data()->text("topText").value_or("")),
+                  arialFont(units(26), AppModel::COLOR_BEIGE));
+    centerAcross(*introduction);
+    introduction->setY(headerHeight() + margin);
+    addChild(introduction);
+    if (data()->childrens.isEmpty())
+        return reportNoContent();
+
+    const double top = introduction->bottom() + margin;
+    data()->set(PANEL_TOP, top);
+    add<Quad>(stageWidth(), stageHeight() - top, AppModel::COLOR_BTNS)->setY(top);
+    addChild(pageManager());
+    openPage(data()->childrensArray().front()->fullUrl);
+}
+
+} // namespace zok

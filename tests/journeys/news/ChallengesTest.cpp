@@ -1,0 +1,104 @@
+#include "base/Text.h"
+#include "support/app/AppRun.h"
+#include "zok/view/Design.h"
+#include "zok/view/pages/lunvar/ChallengeBar.h"
+#include "zok/view/ui/preloader/LoaderCircle.h"
+
+namespace zok {
+namespace {
+
+constexpr const char* PICTURE = "/files/challenges/md/aleja-lip.png";
+
+std::string challenge(std::string_view picture, std::string_view target) {
+    return base::concat(R"(<item><content><image><md width="640" height="380">)", picture, "</md></image>",
+                        target, "</content></item>");
+}
+
+class Challenges : public test::AppTest {
+protected:
+    void startWith(const std::string& items) {
+        server.setModule("challenges", "<data>" + items + "</data>");
+        startAtHome();
+        open("ChallengesMain");
+    }
+
+    void drag(double distance) {
+        user.drag({320, 500}, {distance, 0});
+        user.settle();
+    }
+
+    bool seesTarget(std::string_view people) {
+        return user.sees(base::concat("jeśli ", people, " osób\nwłączy sie do akcji"));
+    }
+};
+
+TEST_F(Challenges, FollowOneAnotherByButtonsAndSwipesWithTheCampaignBeforeTheFirst) {
+    startAtHome();
+    open("DayInfo");
+    AppModel::inChallengeNow() = 65080;
+    tapAndSettle("WYZWANIA");
+    EXPECT_TRUE(seesTarget("70 000"));
+    EXPECT_TRUE(user.sees("70 tys."));
+    EXPECT_TRUE(user.sees("65.08 tys."));
+    EXPECT_DOUBLE_EQ(AppModel::aplaPrc(), 0.7);
+
+    tapAndSettle("NASTĘPNE");
+    EXPECT_TRUE(seesTarget("80 000"));
+    drag(-200);
+    drag(-200);
+    tapAndSettle("NASTĘPNE");
+    EXPECT_TRUE(seesTarget("100 000"));
+
+    drag(200);
+    tapAndSettle("POPRZEDNIE");
+    EXPECT_TRUE(seesTarget("70 000"));
+    tapAndSettle("POPRZEDNIE");
+    EXPECT_EQ(page(), "/Lunvar");
+    EXPECT_EQ(AppModel::aplaPrc(), 0);
+
+    open("ChallengesMain");
+    drag(200);
+    EXPECT_EQ(page(), "/Lunvar");
+    EXPECT_EQ(server.requestCount("/pl/challenges"), 1);
+}
+
+TEST_F(Challenges, CanBeLeftAtAnyMomentOfLoading) {
+    startAtHome();
+    AppModel::alwaysRefreshData() = true;
+    server.latencyMs = 500;
+    for (const double seconds : {0.5, 1.2, 1.7, 2.2, 2.7}) {
+        openPage("ChallengesMain");
+        user.wait(seconds);
+        goBack();
+        user.wait(2);
+        EXPECT_EQ(page(), "/Lunvar") << seconds;
+        EXPECT_EQ(AppModel::aplaPrc(), 0) << seconds;
+    }
+    EXPECT_EQ(server.requestCount("/pl/challenges"), 5);
+}
+
+TEST_F(Challenges, WithoutANetworkTheSectionSaysSo) {
+    startAtHome();
+    server.offline = true;
+    openPage("ChallengesMain");
+    ASSERT_TRUE(user.waitUntil([&] { return seesMessage("NO_CONTENT"); }));
+    user.wait(4);
+    EXPECT_TRUE(user.findAll<LoaderCircle>().empty());
+    goBack();
+    EXPECT_EQ(page(), "/Lunvar");
+}
+
+TEST_F(Challenges, DamagedOnesDoNotStandInTheWayOfTheOthers) {
+    startWith("<item/>" + challenge("/files/none.png", "<target>5</target>") + challenge(PICTURE, "") +
+              challenge(PICTURE, "<target>2500</target>"));
+    drag(-200);
+    drag(-200);
+    EXPECT_TRUE(seesTarget("0"));
+    EXPECT_EQ(user.findAll<ChallengeBar>().size(), 1U);
+    drag(-200);
+    EXPECT_TRUE(seesTarget("2 500"));
+    EXPECT_TRUE(user.sees("2.5 tys."));
+}
+
+} // namespace
+} // namespace zok
