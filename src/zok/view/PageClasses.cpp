@@ -8,6 +8,8 @@
 #include "zok/view/pages/forms/FormPageSounds.h"
 #include "zok/view/pages/forms/FormPopup.h"
 #include "zok/view/pages/gifts/WallpaperPage.h"
+#include "zok/view/pages/lunvar/ChallengesItem.h"
+#include "zok/view/pages/lunvar/ChallengesMain.h"
 #include "zok/view/pages/lunvar/LunvarForm.h"
 #include "zok/view/pages/lunvar/LunvarItem.h"
 #include "zok/view/pages/lunvar/LunvarMain.h"
@@ -21,6 +23,9 @@
 #include "zok/view/pages/modules/friuts/FruitsListPage.h"
 #include "zok/view/pages/modules/friuts/FruitsMainPage.h"
 #include "zok/view/pages/modules/gifts/GiftsPage.h"
+#include "zok/view/pages/modules/news/NewsItemPage.h"
+#include "zok/view/pages/modules/news/NewsListPage.h"
+#include "zok/view/pages/modules/news/NewsMainPage.h"
 #include "zok/view/pages/modules/recipes/RecipesItemPage.h"
 #include "zok/view/pages/modules/recipes/RecipesMainPage.h"
 #include "zok/view/pages/modules/shaker/ShakerItemPage.h"
@@ -70,6 +75,9 @@ void registerPageClasses() {
     mainPage<Welcome_0>("Welcome_0");
     mainPage<Welcome_Phone>("Welcome_Phone");
     mainPage<FishesPage>("FishesList");
+    mainPage<NewsMainPage>("NewsMainPage");
+    mainPage<NewsItemPage>("NewsItemPage");
+    mainPage<NewsListPage>("NewsListPage");
     mainPage<ContentPage>("ContentPage");
     mainPage<TransferujPage>("TransferujPage");
     mainPage<GiftsPage>("GiftsPage");
@@ -88,6 +96,8 @@ void registerPageClasses() {
     mainPage<LunvarItem>("LunvarItem");
     mainPage<LunvarMain>("LunvarMain");
     mainPage<LunvarForm>("LunvarForm");
+    mainPage<ChallengesMain>("ChallengesMain");
+    mainPage<ChallengesItem>("ChallengesItem");
     mainPage<PartnersPage>("PartnersPage");
 }
 
