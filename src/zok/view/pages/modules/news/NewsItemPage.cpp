@@ -8,25 +8,11 @@
 #include "zok/view/ui/controls/SwipeRule.h"
 
 namespace zok {
-
-struct NewsItemPage::Neighbour {
-    std::string_view field;
-    std::string_view from;
-    std::string_view arrow;
-
-    static const Neighbour PREVIOUS;
-    static const Neighbour NEXT;
-};
-
-const NewsItemPage::Neighbour NewsItemPage::Neighbour::PREVIOUS{NewsData::PREV, Anim::FROM_LEFT,
-                                                                "newsBtnArrow"};
-const NewsItemPage::Neighbour NewsItemPage::Neighbour::NEXT{NewsData::NEXT, Anim::FROM_RIGHT,
-                                                            "newsBtnArrowR"};
-
 namespace {
 
-/// As a share of the stage height.
-constexpr double FRAME_TOP = 0.4;
+constexpr NewsItemPage::Neighbour PREVIOUS{NewsData::PREV, Anim::FROM_LEFT, "newsBtnArrow"};
+constexpr NewsItemPage::Neighbour NEXT{NewsData::NEXT, Anim::FROM_RIGHT, "newsBtnArrowR"};
+
 constexpr Color BODY_COLOR = 0x777777;
 constexpr double DISABLED_ALPHA = 0.2;
 /// The pixels of scrolling over which the title and its rule fade out, and how much faster the rule runs.
@@ -48,15 +34,14 @@ void share(const Xml& link) {
 } // namespace
 
 void NewsItemPage::init() {
-    const Rect frame{0.04 * stageWidth(), FRAME_TOP * stageHeight(), 0.92 * stageWidth(),
-                     0.58 * stageHeight()};
+    const Rect frame{0.04 * stageWidth(), 0.4 * stageHeight(), 0.92 * stageWidth(), 0.58 * stageHeight()};
     addChild(strokeFrame("newsStroke"));
     children().back()->setBounds(frame);
 
     const double side = whole(units(78));
     const double buttonsTop = frame.bottom() - side;
-    addArrow(Neighbour::PREVIOUS, {frame.x, buttonsTop, side, side});
-    addArrow(Neighbour::NEXT, {frame.x + side, buttonsTop, side, side});
+    addArrow(PREVIOUS, {frame.x, buttonsTop, side, side});
+    addArrow(NEXT, {frame.x + side, buttonsTop, side, side});
 
     const double freeHeight = frame.height - side;
     addText({frame.x, frame.y + 0.02 * freeHeight, frame.width, 0.96 * freeHeight});
@@ -110,10 +95,10 @@ void NewsItemPage::addText(const Rect& place) {
     title->setTouchable(false);
     addChild(title);
     const auto rule = add<Quad>(units(70), units(4), AppModel::COLOR_BROWN);
-    rule->setPosition(left, FRAME_TOP * stageHeight() + 0.9 * bodyTop);
+    rule->setPosition(left, (title->bottom() + place.y + bodyTop - rule->height()) / 2);
     rule->setTouchable(false);
 
-    const auto giveWay = [text, title, rule, left] {
+    const auto giveWay = [text = text.get(), title, rule, left] {
         const double scrolled = text->verticalScrollPosition();
         title->setAlpha(1 - scrolled / TITLE_FADE);
         rule->setX(left + RULE_SPEED * scrolled);
@@ -121,8 +106,7 @@ void NewsItemPage::addText(const Rect& place) {
     };
     text->addEventListener(AppScrollContainer::SCROLL, {this, giveWay});
     followSideSwipes(
-        *text, whileShown(), [this] { return swipeTo(Neighbour::PREVIOUS); },
-        [this] { return swipeTo(Neighbour::NEXT); });
+        *text, whileShown(), [this] { return swipeTo(PREVIOUS); }, [this] { return swipeTo(NEXT); });
 }
 
 void NewsItemPage::addExtraButton(const Rect& place) {

@@ -9,6 +9,13 @@ class NewsImage;
 /// One news item or certificate: a picture above a frame with its text and arrows to its neighbours.
 class NewsItemPage final : public SlidingPage {
 public:
+    /// The entry's field with a neighbour's url, the side that it comes from, and its arrow's texture.
+    struct Neighbour {
+        std::string_view field;
+        std::string_view from;
+        std::string_view arrow;
+    };
+
     void onShowAnim() override;
 
 protected:
@@ -17,8 +24,6 @@ protected:
     [[nodiscard]] Anim& transition() const override { return AppModel::anim1(); }
 
 private:
-    struct Neighbour;
-
     /// Each takes the place on the stage that it is to fill.
     void addArrow(const Neighbour& neighbour, const Rect& place);
     void addText(const Rect& place);
