@@ -35,15 +35,17 @@ protected:
 TEST_F(Challenges, FollowOneAnotherByButtonsAndSwipesWithTheCampaignBeforeTheFirst) {
     startAtHome();
     open("DayInfo");
-    AppModel::inChallengeNow() = 65080;
+    AppModel::inChallengeNow() = 0;
     tapAndSettle("WYZWANIA");
     EXPECT_TRUE(seesTarget("70 000"));
     EXPECT_TRUE(user.sees("70 tys."));
-    EXPECT_TRUE(user.sees("65.08 tys."));
+    EXPECT_TRUE(user.sees("65.08 tys.")) << "the stored count";
     EXPECT_DOUBLE_EQ(AppModel::aplaPrc(), 0.7);
 
+    AppModel::inChallengeNow() = 66500;
     tapAndSettle("NASTĘPNE");
     EXPECT_TRUE(seesTarget("80 000"));
+    EXPECT_TRUE(user.sees("66.5 tys."));
     drag(-200);
     drag(-200);
     tapAndSettle("NASTĘPNE");

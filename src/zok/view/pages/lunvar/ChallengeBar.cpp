@@ -1,12 +1,18 @@
 #include "zok/view/pages/lunvar/ChallengeBar.h"
 
 #include "controls/StretchedImage.h"
+#include "zok/utils/data/AppData.h"
 
 namespace zok {
 namespace {
 
 constexpr Color BAR_COLOR = 0x78CDCF;
 constexpr double ARROW_MIDDLE = 6;
+
+/// The challenges can be reached before any page has asked for the count; the stored one stands in then.
+int peopleCount() {
+    return AppModel::inChallengeNow() != 0 ? AppModel::inChallengeNow() : AppModel::appData()->inChallengeNow;
+}
 
 } // namespace
 
@@ -28,7 +34,7 @@ void ChallengeBar::build() {
         addThousands(_target, arrowEnd, 0.18 * stageWidth(), AppModel::COLOR_BROWN);
     // In the bar's own colour, so that it shows only once the arrow lies under it.
     const double countWidth = units(80);
-    addThousands(AppModel::inChallengeNow(), arrowEnd - units(24) - countWidth, countWidth, BAR_COLOR);
+    addThousands(peopleCount(), arrowEnd - units(24) - countWidth, countWidth, BAR_COLOR);
 }
 
 } // namespace zok
