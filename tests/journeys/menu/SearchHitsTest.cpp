@@ -1,0 +1,41 @@
+#include "MenuFixture.h"
+
+namespace zok {
+namespace {
+
+struct Item {
+    const char* kind;
+    const char* query;
+    const char* title;
+    /// From the item's own page.
+    const char* text;
+    int stepsBack = 1;
+};
+
+class SearchHits : public MenuFixture, public testing::WithParamInterface<Item> {};
+
+TEST_P(SearchHits, AHitOpensItsItemAndLeadsBackToWhereTheUserWas) {
+    startAtHome();
+    open("HelpingZOK");
+    openMenu();
+    search(GetParam().query);
+    tapAndSettle(GetParam().title);
+    EXPECT_EQ(overPage(), "");
+    EXPECT_TRUE(user.seesPart(GetParam().text));
+
+    for (int step = 0; step < GetParam().stepsBack; ++step)
+        goBack();
+    EXPECT_EQ(page(), "/HelpingZOK");
+}
+
+// The way back from a fish leads through the list of fishes.
+INSTANTIATE_TEST_SUITE_P(
+    Each, SearchHits,
+    testing::Values(Item{"Tip", "wanna", "Prysznic zamiast wanny", "Trudno Ci pilnować czasu?"},
+                    Item{"Fruit", "agrest", "Agrest", "bliski krewny porzeczki"},
+                    Item{"Fish", "karp", "Karp", "Cyprinus carpio", 2},
+                    Item{"Certificate", "stokrotka", "EU Ecolabel", "Oficjalne oznakowanie"}),
+    [](const auto& row) { return row.param.kind; });
+
+} // namespace
+} // namespace zok
