@@ -12,6 +12,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -53,6 +55,14 @@ Steps everyPage() {
     return steps;
 }
 
+/// Into the input that has the focus, followed by the enter key.
+void type(std::string_view text) {
+    QKeyEvent letters(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(text));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    for (QKeyEvent* key : {&letters, &enter})
+        QCoreApplication::sendEvent(QGuiApplication::topLevelWindows().front(), key);
+}
+
 void perform(const std::string& step) {
     const Steps numbers = base::split(base::afterFirst(step, ":"), ',');
     const auto number = [&](std::size_t index) { return base::toNumber(numbers.at(index)); };
@@ -61,6 +71,8 @@ void perform(const std::string& step) {
             platform::window().touched.emit({0, phase, {number(0), number(1)}});
     } else if (step.starts_with("wheel:")) {
         platform::window().wheelTurned.emit({number(0), number(1)}, number(2));
+    } else if (step.starts_with("type:")) {
+        type(base::afterFirst(step, ":"));
     } else {
         zok::openPage(step);
     }
@@ -71,8 +83,8 @@ void perform(const std::string& step) {
 int main(int argc, char** argv) {
     const Steps arguments(argv + 1, argv + argc);
     if (arguments.size() < 2) {
-        std::cerr
-            << "usage: zok-screenshots FOLDER WxH [ADDRESS | o#ADDRESS | tap:X,Y | wheel:X,Y,DISTANCE]...\n";
+        std::cerr << "usage: zok-screenshots FOLDER WxH [ADDRESS | o#ADDRESS | tap:X,Y | wheel:X,Y,DISTANCE "
+                     "| type:TEXT]...\n";
         return EXIT_FAILURE;
     }
 
