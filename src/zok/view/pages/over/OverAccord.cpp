@@ -28,7 +28,7 @@ void OverAccord::silentChange(bool opened) {
 
 void OverAccord::build() {
     _arrow = picture("overAccordBtnIco");
-    _header = menuBar({.height = units(BTN_HEIGHT),
+    _header = menuBar({.height = btnHeight(),
                        .skin = tiled(_accord.attribute("bg").value_or("overAccordBtnGrey")),
                        .pressedSkin = tiled("overAccordBtnGreyHover"),
                        .label = _accord.attribute("caption").value_or(""),

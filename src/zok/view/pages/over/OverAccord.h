@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view SATE_CHANGE = "sateChange";
     /// Of the header, in design units.
     static constexpr double BTN_HEIGHT = 110;
+    /// In whole pixels, so that no seam shows between two headers.
+    [[nodiscard]] static double btnHeight() { return whole(units(BTN_HEIGHT)); }
 
     /// `spaceHeight` is the height of the open body.
     OverAccord(Xml accord, int spaceHeight) : _accord(std::move(accord)), _spaceHeight(spaceHeight) {}

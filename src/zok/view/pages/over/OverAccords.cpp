@@ -7,8 +7,7 @@
 namespace zok {
 
 int OverAccords::btnsHeight() const {
-    return base::toInt32(static_cast<double>(_accords.children("accord").size()) *
-                         units(OverAccord::BTN_HEIGHT));
+    return base::toInt32(static_cast<double>(_accords.children("accord").size()) * OverAccord::btnHeight());
 }
 
 void OverAccords::build() {
@@ -17,7 +16,7 @@ void OverAccords::build() {
         const auto& panel = _panels.emplace_back(add<OverAccord>(accord, bodyHeight()));
         panel->addEventListener(OverAccord::SATE_CHANGE, {this, &OverAccords::onPanelChange});
         panel->setY(y);
-        y += units(OverAccord::BTN_HEIGHT);
+        y += OverAccord::btnHeight();
     }
 }
 
@@ -35,7 +34,7 @@ void OverAccords::restack() {
     double y = 0;
     for (const auto& panel : _panels) {
         retween(*panel, 0.3, {.y = y, .easing = Easing::EaseInOut});
-        y += units(OverAccord::BTN_HEIGHT) + (panel->opened() ? bodyHeight() : 0);
+        y += OverAccord::btnHeight() + (panel->opened() ? bodyHeight() : 0);
     }
 }
 
