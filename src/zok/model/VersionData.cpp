@@ -18,7 +18,8 @@ struct VersionData::Preload {
 VersionData::VersionData() {
     const DataFile file{XML_LOCAL_URL};
     const auto onDownloaded = [this, file](base::Xml listing, DataFile::Failure failure) {
-        if (failure == DataFile::Failure::Network)
+        // Behind a Wi-Fi's login page too: the stored paths are needed as soon as the user has logged in.
+        if (failure == DataFile::Failure::NoData)
             file.read({this, &VersionData::setListing});
         else
             setListing(std::move(listing));

@@ -12,9 +12,11 @@ class VersionData final : public base::EventDispatcher {
 public:
     static constexpr std::string_view SEARCH_DATA_NEXT = "searchDataNext";
     static constexpr std::string_view SEARCH_DATA_COMPLETE = "searchDataComplete";
+    static constexpr std::string_view XML_DATA_COMPLETE = "xmlDataComplete";
     static constexpr const char* XML_LOCAL_URL = "data/xml/version.xml";
 
-    /// Starts the download. "complete" follows as a later event, also when no listing could be had.
+    /// Starts the download, for which the stored listing stands in when the server's does not come.
+    /// "complete" follows as a later event, also when no listing could be had.
     VersionData();
 
     [[nodiscard]] static std::string getXMLPath(std::string_view type);

@@ -122,13 +122,27 @@ TEST_F(ModuleDataTest, OfflineTheStoredListingServesAndThenTheApps) {
     EXPECT_EQ(load("news"), "nothing");
 }
 
-TEST_F(ModuleDataTest, ALoginPageIsNoListingAndIsNotStored) {
+TEST_F(ModuleDataTest, ALoginPageIsNotStoredAndOnceItIsPassedModulesComeAgain) {
+    server.setModule("news", moduleFrom("server"));
     start();
     const auto before = documents;
-    server.setResponse("/pl/", {.body = LOGIN_PAGE});
-    EXPECT_FALSE(start().getTypeXML("water"));
-    EXPECT_EQ(documents, before);
+    for (const char* path : {"/pl/", "/pl/news"})
+        server.setResponse(path, {.body = LOGIN_PAGE});
+    start();
     EXPECT_EQ(load("water"), "app");
+    EXPECT_EQ(load("news"), "nothing");
+    EXPECT_EQ(documents, before);
+
+    server.answerNormally();
+    EXPECT_EQ(load("news"), "server");
+}
+
+TEST_F(ModuleDataTest, AListingThatCannotBeStoredLeavesTheLocalCopiesInUse) {
+    server.setModule("water", moduleFrom("server"));
+    platform.files.writes.failAll = true;
+    start();
+    EXPECT_EQ(load("water"), "app");
+    EXPECT_EQ(server.requestCount("/pl/tips/home/water"), 0);
 }
 
 TEST_F(ModuleDataTest, NeitherATypeNorAServerPathCanLeadElsewhere) {

@@ -52,9 +52,9 @@ void DataFile::download(const std::string& url, base::Callback<Xml, Failure> don
         };
         const Xml document = parseData(bytes);
         if (!bytes)
-            fail(Failure::Network, " could not be downloaded");
+            fail(Failure::NoData, " could not be downloaded");
         else if (!document)
-            fail(Failure::NotData, " is no data file");
+            fail(Failure::NoData, " is no data file");
         else if (!platform::files().write(file, *bytes))
             fail(Failure::NotStored, " could not be stored");
         else

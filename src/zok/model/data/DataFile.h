@@ -9,7 +9,12 @@ namespace zok {
 ///
 /// Each operation answers as a later event, and runs to its end even when nobody waits for it any more.
 struct DataFile {
-    enum class Failure { None, Network, NotData, NotStored };
+    enum class Failure {
+        None,
+        /// There was no answer, or one that is no data file.
+        NoData,
+        NotStored,
+    };
 
     /// Reads the downloaded copy or, when that is missing or damaged, the app's. Gives none without either.
     void read(base::Callback<base::Xml> done) const;
