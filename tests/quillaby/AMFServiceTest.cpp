@@ -30,7 +30,7 @@ struct RemoteCalls : testing::Test, base::Owner {
     std::uint32_t call(std::string_view gateway = AMFService::DEFAULT_GATEWAY) {
         return AMFService::call(
             "savePerson", {caller, [this](const amf::Value& result) { heard.push_back(*result.text()); }},
-            {"jan@a.example", 1}, {caller, [this] { heard.emplace_back("failed"); }}, gateway);
+            {"jan@a.example", 1}, gateway, 0, {caller, [this] { heard.emplace_back("failed"); }});
     }
 
     test::FakePlatform platform;

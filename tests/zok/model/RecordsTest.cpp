@@ -59,6 +59,17 @@ TEST_F(RecordsTest, AnUnreadableRecordIsSetAsideNotOverwritten) {
     }
 }
 
+TEST_F(RecordsTest, AnUnreadableRecordThatCouldNotBeMovedIsSetAsideByTheNextSave) {
+    records["prefs_live"] = "damaged";
+    platform.localStore.writes.failAll = true;
+    AppData record;
+    platform.localStore.writes.failAll = false;
+    record.hasBonus = true;
+    record.save();
+    EXPECT_EQ(records.at("prefs_live.1"), "damaged");
+    EXPECT_TRUE(AppData().hasBonus);
+}
+
 TEST_F(RecordsTest, ARefusedSaveIsMadeUpForByTheNext) {
     AppData record;
     record.hasBonus = true;

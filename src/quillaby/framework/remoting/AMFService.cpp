@@ -59,7 +59,7 @@ void AMFService::disconnect(std::string_view name) {
 }
 
 std::uint32_t AMFService::call(std::string_view serviceMethod, Responder responder, amf::Array params,
-                               base::Callback<> onFailure, std::string_view name, std::uint32_t id) {
+                               std::string_view name, std::uint32_t id, base::Callback<> onFailure) {
     const Call call{.id = id != 0 ? id : newCallId(),
                     .gateway = std::string(name),
                     .method = std::string(serviceMethod),
@@ -87,10 +87,12 @@ bool AMFService::send(const Call& call) {
 }
 
 void AMFService::onReply(const Call& call, const std::optional<amf::Reply>& reply) {
+    const bool isResult = reply && !reply->isFault;
     const auto attempt = _attempts.find(call.id);
     if (attempt == _attempts.end()) {
-        base::log("! callBack[", call.id, "] aborted !");
-    } else if (reply && !reply->isFault) {
+        if (isResult)
+            base::log("! callBack[", call.id, "] aborted !");
+    } else if (isResult) {
         call.responder(reply->value);
     } else if (reply && attempt->second++ < MAX_ATTEMPTS) {
         // The arguments stay out of the log: they hold contact data and the push token.

@@ -25,8 +25,8 @@ public:
     /// Gives the call's id, or 0 when there is no such gateway. `onFailure` runs once when the gateway
     /// cannot be reached or the last attempt has faulted. The attempts go on when the callbacks' owner ends.
     static std::uint32_t call(std::string_view serviceMethod, Responder responder, amf::Array params = {},
-                              base::Callback<> onFailure = {}, std::string_view name = DEFAULT_GATEWAY,
-                              std::uint32_t id = 0);
+                              std::string_view name = DEFAULT_GATEWAY, std::uint32_t id = 0,
+                              base::Callback<> onFailure = {});
 
     /// The call is not tried again, and neither of its callbacks runs.
     static void abort(std::uint32_t id) { getInstance()._attempts.erase(id); }

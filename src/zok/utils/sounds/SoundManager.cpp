@@ -26,12 +26,12 @@ SoundManager& SoundManager::getInstance() {
 }
 
 void SoundManager::removeSound(const std::string& id) {
-    _playing.erase(id);
+    _currPlayingSounds.erase(id);
     _sounds.erase(id);
 }
 
 void SoundManager::destroy() {
-    _playing.clear();
+    _currPlayingSounds.clear();
     _sounds.clear();
 }
 
@@ -42,8 +42,8 @@ void SoundManager::playSound(const std::string& id, double /*volume*/, int repet
     auto channel = platform::audio().play(AppModel::serverAddress(_sounds.at(id)), repetitions);
     if (!channel)
         return;
-    _playing.erase(id);
-    Playing& playing = _playing[id];
+    _currPlayingSounds.erase(id);
+    Playing& playing = _currPlayingSounds[id];
     playing.channel = std::move(channel);
     playing.volume = std::isnan(_currVolume) ? 1 : _currVolume;
     playing.apply({.volume = _muted ? 0 : playing.volume, .pan = panning});
@@ -52,42 +52,42 @@ void SoundManager::playSound(const std::string& id, double /*volume*/, int repet
 
 bool SoundManager::isRepeat(const std::string& id) {
     const double now = std::floor(platform::clock().elapsedMs());
-    const auto last = _lastGuardedPlayMs.find(id);
-    if (last != _lastGuardedPlayMs.end() && now - last->second < REPEAT_GUARD_MS)
+    const auto last = _soundsIntervals.find(id);
+    if (last != _soundsIntervals.end() && now - last->second < REPEAT_GUARD_MS)
         return true;
-    _lastGuardedPlayMs[id] = now;
+    _soundsIntervals[id] = now;
     return false;
 }
 
 void SoundManager::stopSound(const std::string& id) {
-    if (const auto stopped = _playing.extract(id))
+    if (const auto stopped = _currPlayingSounds.extract(id))
         stopped.mapped().channel->stop();
 }
 
 void SoundManager::setVolume(const std::string& id, double volume) {
     if (!soundIsPlaying(id))
         return;
-    Playing& playing = _playing.at(id);
+    Playing& playing = _currPlayingSounds.at(id);
     playing.volume = volume;
     playing.apply({.volume = volume});
 }
 
 void SoundManager::setGlobalVolume(double volume) {
     _currVolume = volume;
-    for (const auto& [id, playing] : _playing)
+    for (const auto& [id, playing] : _currPlayingSounds)
         setVolume(id, volume);
 }
 
 void SoundManager::muteAll(bool mute) {
     _muted = mute;
-    for (auto& [id, playing] : _playing)
+    for (auto& [id, playing] : _currPlayingSounds)
         playing.apply({.volume = mute ? 0 : playing.volume});
 }
 
 void SoundManager::tweenVolume(const std::string& id, double volume, double tweenDuration) {
     if (!soundIsPlaying(id))
         return;
-    Playing& playing = _playing.at(id);
+    Playing& playing = _currPlayingSounds.at(id);
     const auto step = [this, &playing, from = playing.volume, volume](double share) {
         playing.volume = std::lerp(from, volume, share);
         if (!_muted)
@@ -128,7 +128,7 @@ const SoundManager::Playing& SoundManager::require(const std::string& id, std::s
         throw std::logic_error(base::concat("You are trying to get a non-existent ", what,
                                             ". Play it first in order to assign a ", assigned, '.'));
     }
-    return _playing.at(id);
+    return _currPlayingSounds.at(id);
 }
 
 } // namespace zok

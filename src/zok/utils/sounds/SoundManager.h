@@ -23,7 +23,7 @@ public:
     void destroy();
     [[nodiscard]] bool soundIsAdded(const std::string& id) const { return _sounds.contains(id); }
     /// Started and not stopped since: it stays true after the sound has ended by itself.
-    [[nodiscard]] bool soundIsPlaying(const std::string& id) const { return _playing.contains(id); }
+    [[nodiscard]] bool soundIsPlaying(const std::string& id) const { return _currPlayingSounds.contains(id); }
 
     /// Plays at the global volume, whatever `volume` says, and in full while there is none.
     /// With `checkInterval`, a repeat within 400 ms is ignored.
@@ -62,8 +62,9 @@ private:
                                          std::string_view assigned) const;
 
     std::map<std::string, std::string> _sounds;
-    std::map<std::string, Playing> _playing;
-    std::map<std::string, double> _lastGuardedPlayMs;
+    std::map<std::string, Playing> _currPlayingSounds;
+    /// When each sound was last played with `checkInterval`, in milliseconds since the app started.
+    std::map<std::string, double> _soundsIntervals;
     double _currVolume = std::numeric_limits<double>::quiet_NaN();
     bool _muted = false;
 };

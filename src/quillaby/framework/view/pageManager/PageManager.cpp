@@ -25,7 +25,7 @@ PageManager::PageManager(int level, bool autoFirstPage, bool atOnce, std::string
       autoFirstPage(autoFirstPage),
       _level(level),
       _viewId(viewId),
-      _ownerData(std::move(ownerData)) {}
+      _data(std::move(ownerData)) {}
 
 PageManager::~PageManager() {
     leaveModel();

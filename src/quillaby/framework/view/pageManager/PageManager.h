@@ -61,7 +61,8 @@ private:
 
     int _level;
     std::string _viewId;
-    Entry _ownerData;
+    /// The owner page's entry.
+    Entry _data;
     std::shared_ptr<Page> _page;
     /// Empty while the entry held shows no page.
     PageClass _pageClass;
