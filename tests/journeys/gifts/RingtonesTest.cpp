@@ -108,10 +108,14 @@ TEST_F(Ringtones, OnWindowsTakingOneOpensTheMailForm) {
 
 TEST_F(Ringtones, AFailedDownloadIsSilentAndAFailedWriteIsReported) {
     startAt("GiftsRingtones");
-    server.setResponse(OWL, {});
-    take("Puszczyk");
-    user.settle();
-    EXPECT_EQ(overPage(), "");
+    for (const auto& [name, path, answer] :
+         {std::tuple<const char*, std::string, platform::Bytes>{"Puszczyk", OWL, std::nullopt},
+          {"Kukułka", "/files/ringtones/kukulka.mp3", "\n<html>Zaloguj się do Wi-Fi</html>"}}) {
+        server.setResponse(path, {answer});
+        take(name);
+        user.settle();
+        EXPECT_EQ(overPage(), "") << name;
+    }
 
     platform.files.writes.failAll = true;
     take("Wilk");

@@ -21,6 +21,13 @@ bool needsRingtonesByMail() {
     return AppModel::IOS() || base::contains(platform::device().info().manufacturer, "Windows");
 }
 
+/// A public Wi-Fi answers everything with its login page, which must not cost the user the gift.
+bool mayBeSound(std::string_view bytes) {
+    constexpr std::string_view SPACE_OR_BYTE_ORDER_MARK = " \t\r\n\xEF\xBB\xBF";
+    const std::size_t start = bytes.find_first_not_of(SPACE_OR_BYTE_ORDER_MARK);
+    return start != std::string_view::npos && bytes[start] != '<';
+}
+
 bool writeRingtone(std::string_view address, std::string_view sound) {
     const std::string_view name = base::afterLast(address, "/");
     return base::isPlainFileName(name) &&
@@ -30,7 +37,7 @@ bool writeRingtone(std::string_view address, std::string_view sound) {
 /// The download belongs to the app, so the ringtone is saved also when the user has moved on.
 void downloadRingtone(const std::string& address, base::Callback<> onSaved) {
     const auto save = [address, onSaved = std::move(onSaved)](const platform::Bytes& sound) {
-        if (!sound || sound->empty())
+        if (!sound || !mayBeSound(*sound))
             return base::log("Cannot download the ringtone ", address);
         if (!writeRingtone(address, *sound))
             return showMessage("SEND_RINGTONE_ERROR", MESSAGE_SECONDS);
