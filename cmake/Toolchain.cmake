@@ -9,8 +9,9 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 # Option structs are filled with designated initialisers that name only what differs from the default.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # When optimising, GCC 12 sees an overlap that is not there in `"text" + std::string` (its bug 105329).
-    add_compile_options($<$<CONFIG:Release>:-Wno-restrict>)
+    # When optimising, GCC 12 sees an overlap that is not there in `"text" + std::string` (its bug 105329),
+    # and an unset text in the clean-up of nested designated initialisers.
+    add_compile_options($<$<CONFIG:Release>:-Wno-restrict> $<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
 endif()
 if(ZOK_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
