@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 namespace controls {
 namespace {
 
@@ -14,6 +16,12 @@ using display::TextFit;
 
 /// Sent through the stage to the input that has the focus.
 constexpr std::string_view CLEAR_FOCUS = "clearFocus";
+
+/// The system's editor knows whole sizes only, and its letters must fall on the drawn ones.
+display::TextFormat inWholeSize(display::TextFormat format) {
+    format.size = std::floor(format.size);
+    return format;
+}
 
 bool showsAnywhere(const display::DisplayObject& object) {
     base::Rect area = object.stageBounds();
@@ -29,6 +37,7 @@ bool showsAnywhere(const display::DisplayObject& object) {
 } // namespace
 
 TextInput::TextInput(TextInputOptions options) : _options(std::move(options)), _box(add<Sprite>()) {
+    _options.format = inWholeSize(_options.format);
     _options.promptFormat.hAlign = _options.format.hAlign;
     _options.promptFormat.vAlign = _options.format.vAlign = _options.multiline ? VAlign::Top : VAlign::Center;
     _prompt = _box->add<TextField>(0, 0, _options.prompt, _options.promptFormat);
@@ -49,7 +58,7 @@ void TextInput::setText(std::string text) {
 void TextInput::setFormat(display::TextFormat format) {
     format.hAlign = _options.format.hAlign;
     format.vAlign = _options.format.vAlign;
-    _options.format = std::move(format);
+    _options.format = inWholeSize(std::move(format));
     _field->setFormat(_options.format);
     refresh();
 }

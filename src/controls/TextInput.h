@@ -15,7 +15,8 @@ struct TextInputOptions {
     Padding padding;
 
     std::string text;
-    /// Its vertical alignment is not used: one line stands in the middle, several start at the top.
+    /// Its size is cut to whole pixels. Its vertical alignment is not used: one line stands in the
+    /// middle, several start at the top.
     display::TextFormat format;
     /// Shown while there is no text, aligned like the text.
     std::string prompt;

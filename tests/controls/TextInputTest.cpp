@@ -41,6 +41,16 @@ TEST_F(TextInputs, UseTheSystemsEditorOnlyWhileFocusedAndDrawTheTextOtherwise) {
     EXPECT_EQ(user.texts(), Events{"Żanet"});
 }
 
+TEST_F(TextInputs, DrawTheirTextInAWholeSizeThatTheEditorCanMatch) {
+    input = page->add<TextInput>(
+        TextInputOptions{.width = 400, .height = 90, .text = "Ola", .format = {"Helvetica", 30.7}});
+    EXPECT_EQ(user.findText("Ola")->shownSize(), 30);
+    input->setFormat({"Helvetica", 22.8});
+    EXPECT_EQ(user.findText("Ola")->shownSize(), 22);
+    user.tap(*input);
+    EXPECT_EQ(editor()->options.fontSize, 22);
+}
+
 TEST_F(TextInputs, OpenTheEditorWithWhatAFocusListenerLeft) {
     input->setText("50 zł");
     input->addEventListener(TextInput::FOCUS_IN, {stage, [&] { input->setText("50"); }});

@@ -16,8 +16,7 @@ FormInput::FormInput(Options options)
                  .height = whole(units(options.height)),
                  .padding = controls::Padding::all(whole(units(20))),
                  .text = std::move(options.text),
-                 // The system's editor knows whole sizes only, and its letters must fall on the drawn ones.
-                 .format = {"Helvetica", whole(units(options.fontSize)), TEXT_COLOR, HAlign::Left},
+                 .format = {"Helvetica", units(options.fontSize), TEXT_COLOR, HAlign::Left},
                  .prompt = std::move(options.prompt),
                  .promptFormat = bigFont(units(options.promptSize), PROMPT_COLOR),
                  .keyboard = options.keyboard,
