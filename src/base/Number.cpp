@@ -13,6 +13,13 @@ namespace {
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 constexpr double ENDLESS = std::numeric_limits<double>::infinity();
 
+/// For a decimal that no double can hold: whether it is too near to zero, rather than too far from it.
+bool isTooSmall(std::string_view text) {
+    if (text.find_first_of("eE") != std::string_view::npos)
+        return contains(text, "-");
+    return text[text.find_first_not_of('0')] == '.';
+}
+
 double readUnsigned(std::string_view text) {
     if (text == "Infinity")
         return ENDLESS;
@@ -31,7 +38,7 @@ double readUnsigned(std::string_view text) {
     if (end != text.data() + text.size())
         return NOT_A_NUMBER;
     if (error == std::errc::result_out_of_range)
-        return contains(text, "-") || text.starts_with("0.") || text.starts_with('.') ? 0 : ENDLESS;
+        return !hex && isTooSmall(text) ? 0 : ENDLESS;
     return number;
 }
 

@@ -13,7 +13,7 @@ namespace {
 TEST(Numbers, TextsOfTheDataFilesRead) {
     const std::pair<const char*, double> numbers[] = {
         {"", 0},      {" \n12 ", 12},         {".80", 0.8},        {"-2.5", -2.5}, {"+7", 7},
-        {"1e3", 1e3}, {"0x4A4A4A", 0x4A4A4A}, {"1e999", INFINITY}, {"1e-999", 0}};
+        {"1e3", 1e3}, {"0x4A4A4A", 0x4A4A4A}, {"1e999", INFINITY}, {"1e-999", 0},  {"0.5e999", INFINITY}};
     for (const auto& [text, number] : numbers)
         EXPECT_EQ(toNumber(text), number) << text;
     for (const char* text : {"12px", "1,5", "0x", "--1", "-", ".", "nan", "inf", "1 2", "0x1p3"})
