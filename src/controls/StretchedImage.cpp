@@ -80,11 +80,14 @@ void NineSliceImage::render(display::Painter& painter) {
     }
 }
 
+TiledImage::TiledImage(display::Texture tile, double scale)
+    : StretchedImage(std::move(tile), scale), _oneColor(texture() && isOneColor(texture())) {}
+
 void TiledImage::render(display::Painter& painter) {
     const base::Rect tile = Image::localBounds();
     if (!texture() || tile.isEmpty() || !painter.clipTo(localBounds()))
         return;
-    if (isOneColor(texture()))
+    if (_oneColor)
         return painter.drawTexture(texture(), localBounds(), color());
 
     const base::Rect shown = painter.visibleArea();

@@ -41,9 +41,14 @@ public:
 /// Repeats its texture. A texture of one colour costs a single quad, however large the area.
 class TiledImage : public StretchedImage {
 public:
-    using StretchedImage::StretchedImage;
+    explicit TiledImage(display::Texture tile, double scale = 1);
 
     void render(display::Painter& painter) override;
+
+private:
+    /// Judged once, so the texture is not to be replaced.
+    using Image::setTexture;
+    bool _oneColor;
 };
 
 } // namespace controls

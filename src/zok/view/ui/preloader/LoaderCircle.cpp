@@ -16,17 +16,21 @@ void LoaderCircle::build() {
     setPosition(whole(area.width / 2), whole(area.height / 2));
     setTouchable(false);
 
-    const auto ring = picture("loaderCircleGlow");
-    ring->centerPivot();
-    addChild(ring);
+    _ring = picture("loaderCircleGlow");
+    _ring->centerPivot();
+    _extent = _ring->bounds();
+    addChild(_ring);
+    boundsChanged();
     turn(620);
 }
 
 void LoaderCircle::turn(int leastDegrees) {
-    const double angle = rotation() + MMath::DegreesToRadians(leastDegrees + MMath::randRange(0, 300));
-    juggler().tween(*this, 1.5, {.rotation = angle, .easing = Easing::EaseInOut, .onComplete = {this, [this] {
-                                                                                                    turn(820);
-                                                                                                }}});
+    const int degrees = leastDegrees + MMath::randRange(0, 300);
+    const auto turnOn = [this] { turn(820); };
+    juggler().tween(*_ring, 1.5,
+                    {.rotation = _ring->rotation() + MMath::DegreesToRadians(degrees),
+                     .easing = Easing::EaseInOut,
+                     .onComplete = {this, turnOn}});
 }
 
 } // namespace zok

@@ -13,13 +13,19 @@ public:
     void hide();
     void destroy() { dispose(); }
 
+    /// That of the upright ring, so that turning it does not lay out the page around it in every frame.
+    [[nodiscard]] Rect localBounds() const override { return _extent; }
+
 protected:
     void build() override;
+    void onChildBoundsChanged(DisplayObject& /*child*/) override {}
 
 private:
     void turn(int leastDegrees);
 
     std::optional<Rect> _area;
+    std::shared_ptr<Image> _ring;
+    Rect _extent;
 };
 
 } // namespace zok
