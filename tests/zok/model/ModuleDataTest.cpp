@@ -230,10 +230,17 @@ protected:
 
 TEST_F(ItemEntriesTest, ItemsThatNoAddressLeadsToLeaveTheRingWhole) {
     std::string items = "<item/>";
-    for (const char* url : {"a", "", "x/y", "x?y", "b", "x#y", "a", "c"})
+    for (const char* url : {"a", "", "x/y", "x?y", "b", "x#y", "c"})
         items += base::concat("<item><url>", url, "</url></item>");
     EXPECT_THAT(build(items, {.className = "Item"}), ElementsAre("c<a>b", "a<b>c", "b<c>a"));
     EXPECT_THAT(build("", {.className = "Item"}), IsEmpty());
+}
+
+TEST_F(ItemEntriesTest, TheLaterOfTwoItemsWithOneUrlReplacesTheEarlier) {
+    std::string items;
+    for (const char* url : {"a", "b", "a", "c"})
+        items += base::concat("<item><url>", url, "</url></item>");
+    EXPECT_THAT(build(items, {.className = "Item"}), ElementsAre("a<b>a", "b<a>c", "a<c>a"));
 }
 
 TEST_F(ItemEntriesTest, ASelectedItemKeepsItsPlaceInTheFileAndItsAttributesCannotMisleadThePage) {

@@ -92,7 +92,7 @@ std::vector<Entry> ModuleData::buildItemEntries(const ItemEntries& kind) {
         if (kind.select && !kind.select(items[index]))
             continue;
         const Entry entry = makeEntry(items[index], index, *_pd, kind);
-        if (isAddressSegment(entry->url) && !_pd->childrens.find(entry->url)) {
+        if (isAddressSegment(entry->url)) {
             _pd->addChild(entry);
             entries.push_back(entry);
         } else {
@@ -100,6 +100,7 @@ std::vector<Entry> ModuleData::buildItemEntries(const ItemEntries& kind) {
         }
     }
     linkNeighbours(entries, kind);
+    std::erase_if(entries, [this](const Entry& entry) { return _pd->childrens.find(entry->url) != entry; });
     return entries;
 }
 

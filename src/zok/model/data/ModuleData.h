@@ -54,6 +54,7 @@ protected:
 
     /// Replaces the page entry's children with entries for the document's items, and gives them in order.
     /// An item that no address could lead to is left out, and its neighbours close the gap.
+    /// Of two items with one url the later replaces the earlier.
     std::vector<quillaby::Entry> buildItemEntries(const ItemEntries& kind);
 
     const quillaby::Entry _pd;
