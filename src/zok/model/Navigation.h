@@ -11,6 +11,8 @@ using quillaby::OptionalText;
 inline constexpr std::string_view MAIN_LAYER = "s";
 /// The menu, the popups and the legend.
 inline constexpr std::string_view OVER_LAYER = "o";
+/// The event of `Model` for every change of that layer.
+inline constexpr std::string_view OVER_VIEW_CHANGED = "O_VIEW_CHANGED";
 inline constexpr std::string_view HOME_PAGE = "MainPage";
 
 [[nodiscard]] inline quillaby::Chain mainChain() {

@@ -168,6 +168,38 @@ TEST_F(Shell, BackClosesAPopupFirstAndTwiceQuicklyLeadsHomeAndThenOut) {
     EXPECT_TRUE(platform.device.exited);
 }
 
+TEST_F(Shell, TheMenuIconTurnsWhiteAgainWhenAMessageEndsByItself) {
+    startPlain();
+    openPage("MainPage");
+    user.wait(0.6); // The page is there, and the header has yet to look at its icon again.
+    showMessage("Zapisano", 4);
+    user.wait(2);
+    EXPECT_TRUE(user.findImage("headerMenuIco"));
+    user.wait(3);
+    EXPECT_TRUE(user.findImage("headerMenuIcoWhite"));
+}
+
+TEST_F(Shell, TheDarkeningComesAndGoesSlowly) {
+    startPlain();
+    AppModel::setAplaPrc(0.7);
+    user.wait(1.5);
+    const auto veil = user.findImage("bgBlackApla");
+    ASSERT_TRUE(veil);
+    EXPECT_EQ(veil->alpha(), 0.7);
+
+    AppModel::setAplaPrc(0);
+    user.wait(1.1);
+    EXPECT_NEAR(veil->alpha(), 0.35, 0.03);
+    user.wait(0.6);
+    EXPECT_FALSE(veil->visible());
+}
+
+TEST_F(Shell, ThePreloaderOpenedAgainLeadsHome) {
+    startPlain();
+    open("Preloader");
+    EXPECT_EQ(page(), "/MainPage");
+}
+
 TEST_F(Shell, ASwipeFollowsItsLastStepAndNeedsATarget) {
     startPlain();
     open("A");

@@ -35,7 +35,7 @@ void FormPopup::init() {
                          if (touch.phase == TouchPhase::Ended)
                              closeOver();
                      }});
-    Model::addEventListener("O_VIEW_CHANGED",
+    Model::addEventListener(OVER_VIEW_CHANGED,
                             {_closers, [this, query = parameters.get("string")] { giveWayUnless(query); }});
 }
 

@@ -112,13 +112,12 @@ void Header::build() {
     _menuBtn->addEventListener(Event::TRIGGERED, {this, &Header::toggleMenu});
     AppModel::addEventListener(AppModel::APP_MENU_CLICK, {this, &Header::toggleMenu});
     AppModel::addEventListener(AppModel::APP_BACK_CLICK, {this, &Header::onBack});
+    Model::addEventListener(OVER_VIEW_CHANGED, {this, &Header::onOverViewChanged});
 }
 
 void Header::onBack() {
-    if (overLayerShowsSomething()) {
-        closeOver();
-        return checkMenuBtn();
-    }
+    if (overLayerShowsSomething())
+        return closeOver();
     if (mainChain().urlAt(0) == HOME_PAGE && homeReady) {
         const double now = platform::clock().elapsedMs();
         if (now - std::exchange(_lastHomeBackMs, now) < DOUBLE_BACK_MS)
@@ -129,6 +128,12 @@ void Header::onBack() {
         _backBtn->forceClick();
     else if (!followBackParameter())
         openPage(backURL());
+}
+
+void Header::onOverViewChanged() {
+    // However a popup ends, the dark icon that went with it must not stay on a dark page.
+    if (!overLayerShowsSomething())
+        checkMenuBtn();
 }
 
 void Header::toggleMenu() {

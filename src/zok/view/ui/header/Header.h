@@ -34,6 +34,7 @@ protected:
 
 private:
     void onBack();
+    void onOverViewChanged();
     void toggleMenu();
     void setMenuIcon(DataObject data, bool dark);
     [[nodiscard]] DataObject dataOf(std::string_view part) const;
