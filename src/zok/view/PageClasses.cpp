@@ -57,10 +57,10 @@ void mainPage(std::string_view className) {
 } // namespace
 
 void registerPageClasses() {
-    overPage<FruitsLegend>("FruitsLegend");
-    overPage<BlankDelayPage>("BlankSPage");
     overPage<OverPopup>("OverPopup");
+    overPage<FruitsLegend>("FruitsLegend");
     overPage<OverMenu>("OverMenu");
+    overPage<BlankDelayPage>("BlankSPage");
     overPage<SharePopup>("SharePopup");
     overPage<FormPopup>("FormPopup");
 

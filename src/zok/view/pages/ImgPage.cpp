@@ -22,7 +22,10 @@ void ImgPage::onShowAnim() {
 
 void ImgPage::load(const std::string& file, base::Callback<> onLoaded) {
     const auto show = [this, file] {
-        const auto image = add<Image>(AppModel::assets()->findOwnTexture(base::fileStem(file)));
+        const display::Texture screen = AppModel::assets()->findOwnTexture(base::fileStem(file));
+        if (!screen)
+            return;
+        const auto image = add<Image>(screen);
         image->setTouchable(false);
         MMath::setInCenteredRectangle(*image, image->localBounds(), stageRect(), MMath::Fit::Min);
     };
