@@ -21,6 +21,10 @@ inline constexpr std::string_view HOME_PAGE = "MainPage";
 [[nodiscard]] inline quillaby::Parameters mainParameters() {
     return Model::getParameters(MAIN_LAYER);
 }
+/// The query that hands the present address's way back on to the next address.
+[[nodiscard]] inline std::string backQuery() {
+    return "?back=" + mainParameters().getOrUndefined("back");
+}
 
 /// An absent address opens nothing.
 void openPage(OptionalText address);

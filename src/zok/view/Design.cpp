@@ -3,6 +3,8 @@
 #include "corvalune/utils/MMath.h"
 #include "display/AssetManager.h"
 #include "display/Stage.h"
+#include "zok/view/ui/OverLayer.h"
+#include "zok/view/ui/header/Header.h"
 
 namespace zok {
 
@@ -16,6 +18,10 @@ double stageHeight() {
 
 Rect stageRect() {
     return display::stage().stageRect();
+}
+
+void setHeaderTitle(std::string_view text) {
+    AppModel::overLayer()->header().setTitle(text);
 }
 
 display::Texture texture(std::string_view name) {
@@ -44,6 +50,14 @@ std::shared_ptr<TextField> caption(std::string_view text, TextFormat format) {
 
 std::shared_ptr<TextField> paragraph(double width, std::string_view text, TextFormat format) {
     return std::make_shared<TextField>(width, 0, text, std::move(format), TextFit::GrowHeight);
+}
+
+std::shared_ptr<TextField> addHeading(Sprite& parent, std::string_view text, TextFormat format, double top) {
+    auto heading = paragraph(0.8 * stageWidth(), text, std::move(format));
+    centerAcross(*heading);
+    heading->setY(top);
+    parent.addChild(heading);
+    return heading;
 }
 
 std::shared_ptr<Sprite> outline(base::Size box, double thickness, Color color) {

@@ -56,6 +56,9 @@ inline constexpr base::Size DESIGN_SIZE{640, 1136};
     return base::toInt32(pixels);
 }
 
+/// Shown as it is, until the next page brings its own.
+void setHeaderTitle(std::string_view text);
+
 /// The clock of every slide and delay.
 [[nodiscard]] inline KJuggler& juggler() {
     return *AppModel::uiJuggler();
@@ -75,6 +78,8 @@ inline constexpr base::Size DESIGN_SIZE{640, 1136};
 [[nodiscard]] std::shared_ptr<TextField> caption(std::string_view text, TextFormat format);
 /// A text that wraps in that width and grows downward.
 [[nodiscard]] std::shared_ptr<TextField> paragraph(double width, std::string_view text, TextFormat format);
+/// Adds such a text with its top there, in the middle four fifths of the stage's width.
+std::shared_ptr<TextField> addHeading(Sprite& parent, std::string_view text, TextFormat format, double top);
 
 /// Keeps one-letter words from ending a line of running text.
 [[nodiscard]] inline std::string bindShortWords(std::string_view text) {

@@ -4,15 +4,21 @@
 
 namespace zok {
 
-void SectionPage::loadModule(std::unique_ptr<ModuleData> module, double pause) {
+void SectionPage::loadModule(std::shared_ptr<ModuleData> module, double pause) {
     const auto open = [this, loader = add<LoaderCircle>()] {
         loader->hide();
-        initSubPage();
+        // A section that the user has left still stands while its item slides out.
+        if (active())
+            initSubPage();
+    };
+    const auto openSoon = [this, pause, open] {
+        if (pause > 0)
+            juggler().delayCall(pause, {whileShown(), open});
+        else
+            open();
     };
     _moduleData = std::move(module);
-    _moduleData->addEventListener(ModuleData::ON_DATA, {whileShown(), [this, pause, open] {
-                                                            juggler().delayCall(pause, {whileShown(), open});
-                                                        }});
+    _moduleData->addEventListener(ModuleData::ON_DATA, {whileShown(), openSoon});
     _moduleData->load();
 }
 

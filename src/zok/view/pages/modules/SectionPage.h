@@ -5,7 +5,7 @@
 
 namespace zok {
 
-/// A page whose items come from a content module and are shown as its sub-pages.
+/// A page whose items come from a content module and become the children of its entry.
 class SectionPage : public SlidingPage {
 public:
     /// That of this opening; null when the entries of an earlier one were used again.
@@ -13,13 +13,13 @@ public:
 
 protected:
     /// Shows the loading indicator while the module loads and for `pause` seconds more, and then calls
-    /// `initSubPage`, unless the page has started leaving.
-    void loadModule(std::unique_ptr<ModuleData> module, double pause);
-    /// Opens an item, now that the entry has its children.
+    /// `initSubPage`, unless the user has gone. Without a pause that may happen before this returns.
+    void loadModule(std::shared_ptr<ModuleData> module, double pause = 0);
+    /// Shows the items or opens one, now that the entry has its children. There may be none.
     virtual void initSubPage() = 0;
 
 private:
-    std::unique_ptr<ModuleData> _moduleData;
+    std::shared_ptr<ModuleData> _moduleData;
 };
 
 } // namespace zok

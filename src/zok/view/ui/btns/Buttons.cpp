@@ -40,14 +40,19 @@ std::shared_ptr<controls::Button> pictureButton(std::string_view name, base::Lis
         std::move(onTap));
 }
 
+std::shared_ptr<controls::Button> framedSquare(double side, controls::Skin icon, base::Listener onTap,
+                                               controls::Skin pressedSkin) {
+    return button({.width = side,
+                   .height = side,
+                   .skin = strokeFrame("newsStroke"),
+                   .pressedSkin = std::move(pressedSkin),
+                   .icon = std::move(icon)},
+                  std::move(onTap));
+}
+
 std::shared_ptr<controls::Button> closeButton(std::string_view icon, base::Listener onTap) {
     const double side = whole(units(78));
-    auto cross = button({.width = side,
-                         .height = side,
-                         .skin = strokeFrame("newsStroke"),
-                         .pressedSkin = tiled("ecruRectSelect"),
-                         .icon = picture(icon)},
-                        std::move(onTap));
+    auto cross = framedSquare(side, picture(icon), std::move(onTap));
     cross->setPosition(0.96 * stageWidth() - side, 0.04 * stageWidth());
     return cross;
 }

@@ -19,6 +19,10 @@ struct ShareData;
 /// A picture at the view scale, with another one while it is pressed if that is named.
 [[nodiscard]] std::shared_ptr<controls::Button> pictureButton(std::string_view name, base::Listener onTap,
                                                               std::string_view pressedName = {});
+/// An icon in a square of the "newsStroke" frame.
+[[nodiscard]] std::shared_ptr<controls::Button>
+framedSquare(double side, controls::Skin icon, base::Listener onTap,
+             controls::Skin pressedSkin = tiled("ecruRectSelect"));
 /// The framed square with a cross, in the screen's top right corner.
 [[nodiscard]] std::shared_ptr<controls::Button> closeButton(std::string_view icon, base::Listener onTap);
 

@@ -8,19 +8,11 @@
 namespace zok {
 
 void BtnsListPage::init() {
-    _title = addLabel("Podróżujesz?", bigFont(units(60), WHITE), headerHeight() + units(50));
-    _subtitle = addLabel("Dowiedz się czego nie robić w czasie podróży.", arialFont(units(30), WHITE),
-                         _title->bottom() + units(10));
+    _title = addHeading(*this, "Podróżujesz?", bigFont(units(60), WHITE), headerHeight() + units(50));
+    _subtitle = addHeading(*this, "Dowiedz się czego nie robić w czasie podróży.",
+                           arialFont(units(30), WHITE), _title->bottom() + units(10));
     addList();
     slideIn();
-}
-
-std::shared_ptr<TextField> BtnsListPage::addLabel(std::string_view text, TextFormat format, double top) {
-    const auto label = paragraph(0.8 * stageWidth(), text, std::move(format));
-    centerAcross(*label);
-    label->setY(top);
-    addChild(label);
-    return label;
 }
 
 void BtnsListPage::addList() {

@@ -15,7 +15,6 @@ protected:
     void init() override;
 
 private:
-    std::shared_ptr<TextField> addLabel(std::string_view text, TextFormat format, double top);
     void addList();
     void fadeLabels();
     void openSelected();

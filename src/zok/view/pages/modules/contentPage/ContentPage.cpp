@@ -68,10 +68,14 @@ void ContentPage::initClasses() {
     };
 }
 
-void ContentPage::throwTo(std::string_view address, std::string_view from) {
-    transition().setFrom(from);
+void ContentPage::beginThrow() {
     transition().touchThrow = true;
     clearArrowsHandler();
+}
+
+void ContentPage::throwTo(std::string_view address, std::string_view from) {
+    beginThrow();
+    transition().setFrom(from);
     openPage(address);
 }
 

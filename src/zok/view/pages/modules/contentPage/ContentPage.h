@@ -24,7 +24,9 @@ protected:
     virtual void clearArrowsHandler() {}
     virtual void initClasses();
 
-    /// Opens a neighbour, with this page thrown out to the other side.
+    /// To be called just before a move: the page will leave at an even speed.
+    void beginThrow();
+    /// Opens a page, with this one thrown out to the other side.
     void throwTo(std::string_view address, std::string_view from);
 
     Xml _contentData;

@@ -10,10 +10,6 @@ void ItemPage::showContent() {
     AppModel::addEventListener(AppModel::RIGHT_CLICK, {_untilMoved, [this] { moveNext(); }});
 }
 
-std::string ItemPage::addressOf(const std::string& url) const {
-    return section()->fullUrl + "/" + url;
-}
-
 Entry ItemPage::section() const {
     const Entry parent = data()->parent();
     return parent ? parent : std::make_shared<quillaby::StructureObj>();
@@ -31,12 +27,11 @@ void ItemPage::addButton(std::string_view caption, base::Listener onTap) {
         ->addEventListener(Event::TRIGGERED, std::move(onTap));
 }
 
-bool ItemPage::stepTo(std::string_view neighbour, std::string_view from) {
-    const std::string url = data()->text(neighbour).value_or("");
-    // The only item of a ring is its own neighbour; "leaving" for itself would leave the page frozen.
-    if (url.empty() || url == data()->url)
+bool ItemPage::stepTo(const Neighbour& neighbour) {
+    if (!neighbour.existsFor(*data()))
         return false;
-    throwTo(addressOf(url), from);
+    beginThrow();
+    neighbour.open(*data(), transition(), neighbourQuery());
     return true;
 }
 

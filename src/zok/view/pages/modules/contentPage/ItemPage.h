@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zok/view/pages/modules/Neighbour.h"
 #include "zok/view/pages/modules/contentPage/ContentPage.h"
 
 namespace zok {
@@ -12,12 +13,12 @@ protected:
 
     /// Also starts listening to the arrows.
     void showContent() override;
-    bool movePrev() override { return stepTo("prev", Anim::FROM_LEFT); }
-    bool moveNext() override { return stepTo("next", Anim::FROM_RIGHT); }
+    bool movePrev() override { return stepTo({"prev", Anim::FROM_LEFT}); }
+    bool moveNext() override { return stepTo({"next", Anim::FROM_RIGHT}); }
     void clearArrowsHandler() override { _untilMoved.cancel(); }
 
-    /// The address of the section's item with that url.
-    [[nodiscard]] virtual std::string addressOf(const std::string& url) const;
+    /// What follows the path in a neighbour's address.
+    [[nodiscard]] virtual std::string neighbourQuery() const { return {}; }
     /// The section's entry; never null.
     [[nodiscard]] Entry section() const;
     /// Takes the section's `directions` when they allow swiping. To be called before `showContent`.
@@ -29,7 +30,7 @@ protected:
     [[nodiscard]] const base::Owner& untilMoved() const { return _untilMoved; }
 
 private:
-    bool stepTo(std::string_view neighbour, std::string_view from);
+    bool stepTo(const Neighbour& neighbour);
 
     base::Scope _untilMoved{&whileShown()};
 };

@@ -15,6 +15,7 @@ public:
     [[nodiscard]] int index() const { return _index; }
     /// Fades the ring in on that button.
     void setIndex(int index);
+    void destroy() { dispose(); }
 
 private:
     std::shared_ptr<Sprite> _buttons = add<Sprite>();

@@ -16,6 +16,14 @@ constexpr Color ADVICE_COLOR = 0xFAFAFA;
 constexpr double SCROLL_SECONDS = 0.3;
 constexpr double RETURN_DELAY = 0.1;
 
+std::string titleOf(int category) {
+    return Model::getWord(base::concat("FISHES_TITLE_", category));
+}
+
+std::string subtitleOf(int category) {
+    return Model::getWord(base::concat("FISHES_SUBTITLE_", category));
+}
+
 std::vector<controls::ListItem> namedFishes(const Xml& category) {
     std::vector<controls::ListItem> rows;
     for (const Xml& fish : category.children("item")) {
@@ -47,15 +55,9 @@ void FishesListScreen::build() {
 }
 
 void FishesListScreen::addAdvice() {
-    _title = paragraph(0.8 * stageWidth(), "", bigFont(unitsX(60), ADVICE_COLOR));
-    _subtitle = paragraph(0.8 * stageWidth(), "", arialFont(unitsX(30), ADVICE_COLOR));
-    showAdvice(0);
-    _title->setY(_circles->bottom() + units(24));
-    _subtitle->setY(_title->bottom() + units(4));
-    for (const auto& label : {_title, _subtitle}) {
-        centerAcross(*label);
-        addChild(label);
-    }
+    _title = addHeading(*this, titleOf(0), bigFont(unitsX(60), ADVICE_COLOR), _circles->bottom() + units(24));
+    _subtitle =
+        addHeading(*this, subtitleOf(0), arialFont(unitsX(30), ADVICE_COLOR), _title->bottom() + units(4));
 }
 
 void FishesListScreen::addPages() {
@@ -83,8 +85,8 @@ void FishesListScreen::addList(const Xml& category) {
 }
 
 void FishesListScreen::showAdvice(int index) {
-    _title->setText(Model::getWord(base::concat("FISHES_TITLE_", index)));
-    _subtitle->setText(Model::getWord(base::concat("FISHES_SUBTITLE_", index)));
+    _title->setText(titleOf(index));
+    _subtitle->setText(subtitleOf(index));
 }
 
 void FishesListScreen::onPageReached() {

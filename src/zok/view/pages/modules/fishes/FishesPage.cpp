@@ -16,6 +16,12 @@ void FishesPage::hideAndDestroy() {
     SlidingPage::hideAndDestroy();
 }
 
+void FishesPage::destroy() {
+    if (_screens)
+        _screens->destroy();
+    destroyPage();
+}
+
 void FishesPage::onData() {
     constexpr double START_DELAY = 0.2;
     juggler().delayCall(START_DELAY, {whileShown(), [this] { start(); }});

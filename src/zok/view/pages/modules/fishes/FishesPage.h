@@ -12,6 +12,7 @@ class FishesPage final : public SlidingPage {
 protected:
     void init() override;
     void hideAndDestroy() override;
+    void destroy() override;
 
 private:
     void onData();

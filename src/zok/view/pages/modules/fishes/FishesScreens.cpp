@@ -13,6 +13,11 @@ void FishesScreens::close() {
     AppModel::screenData() = {};
 }
 
+void FishesScreens::destroy() {
+    close();
+    dispose();
+}
+
 void FishesScreens::build() {
     addScreen(MAIN_MENU, [this] { return makeMenu(); });
     addScreen(CONTENT_SCREEN, [] { return std::make_shared<FishesContentScreen>(); });

@@ -17,6 +17,7 @@ public:
 
     /// Forgets the fish and gives the back button back for good. The present screen stays in view.
     void close();
+    void destroy();
 
 protected:
     void build() override;

@@ -5,10 +5,7 @@
 
 namespace zok {
 
-void FilterFruitsMainPage::onData() {
-    // The user has gone, and this page only waits for a product page to slide out.
-    if (!active())
-        return;
+void FilterFruitsMainPage::initSubPage() {
     if (hasProducts())
         openProduct();
     else
@@ -31,12 +28,10 @@ void FilterFruitsMainPage::hideAndDestroy() {
 }
 
 void FilterFruitsMainPage::openProduct() const {
-    const quillaby::Parameters parameters = mainParameters();
-    const Entry named = data()->childrens.find(parameters.getDefined("item").value_or(""));
+    const Entry named = data()->childrens.find(mainParameters().getDefined("item").value_or(""));
     AppModel::anim1().setFrom(Anim::FROM_RIGHT);
     if (named)
-        openPage(base::concat(URL, '/', named->url, "?back=", parameters.getOrUndefined("back")),
-                 Anim::FROM_RIGHT);
+        openPage(base::concat(URL, '/', named->url, backQuery()), Anim::FROM_RIGHT);
     else
         openPage(data()->childrensArray().front()->fullUrl);
 }

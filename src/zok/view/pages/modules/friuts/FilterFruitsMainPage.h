@@ -11,7 +11,7 @@ public:
 
 protected:
     void init() override { loadAndSlideIn(monthFilterOfAddress()); }
-    void onData() override;
+    void initSubPage() override;
     void hideAndDestroy() override;
 
 private:

@@ -3,7 +3,6 @@
 #include "base/Text.h"
 #include "display/Stage.h"
 #include "zok/view/ui/OverLayer.h"
-#include "zok/view/ui/header/Header.h"
 
 #include <algorithm>
 
@@ -101,7 +100,7 @@ void FruitsAlphabet::highlight(const LetterItem& letter) {
 }
 
 void FruitsAlphabet::announceJump(const FruitsLetter& letter) {
-    AppModel::overLayer()->header().setTitle("przejdź do: " + letter.letter);
+    setHeaderTitle("przejdź do: " + letter.letter);
     juggler().delayCall(0.5, {_pendingJump, [this, &letter] { jump(letter); }});
 }
 
@@ -110,13 +109,13 @@ void FruitsAlphabet::jump(const FruitsLetter& letter) {
     if (shownProduct() == letter.items.front())
         dropChoice();
     else
-        openPage(letter.url + "?back=" + mainParameters().getOrUndefined("back"));
+        openPage(letter.url + backQuery());
 }
 
 void FruitsAlphabet::dropChoice() {
     onViewChanged();
     if (const Entry product = shownProduct())
-        AppModel::overLayer()->header().setTitle(base::toUpper(product->text("monthName").value_or("")));
+        setHeaderTitle(base::toUpper(product->text("monthName").value_or("")));
 }
 
 } // namespace zok

@@ -4,7 +4,6 @@
 #include "zok/view/ui/OverLayer.h"
 #include "zok/view/ui/bottom/Bottom.h"
 #include "zok/view/ui/btns/BorderBtn.h"
-#include "zok/view/ui/preloader/LoaderCircle.h"
 
 namespace zok {
 namespace {
@@ -27,23 +26,15 @@ std::optional<std::string> FruitsDataPage::monthFilterOfAddress() {
 }
 
 void FruitsDataPage::loadAndSlideIn(std::optional<std::string> monthFilter) {
-    const auto loader = add<LoaderCircle>();
-    _fruits.emplace(data(), std::move(monthFilter));
-    _fruits->addEventListener(ModuleData::ON_DATA, {whileShown(), [this, loader] {
-                                                        loader->hide();
-                                                        onData();
-                                                    }});
-    _fruits->load();
+    _fruits = std::make_shared<FruitsData>(data(), std::move(monthFilter));
+    loadModule(_fruits);
     slideIn();
 }
 
 void FruitsDataPage::showEmptyMonth() {
-    const auto message = paragraph(
-        0.8 * stageWidth(), "Niestety, w tym miesiącu w Polsce nie wystepują sezonowe warzywa lub owoce.",
-        bigFont(units(50), AppModel::COLOR_BROWN));
-    centerAcross(*message);
-    message->setY(3 * headerHeight());
-    addChild(message);
+    const auto message =
+        addHeading(*this, "Niestety, w tym miesiącu w Polsce nie wystepują sezonowe warzywa lub owoce.",
+                   bigFont(units(50), AppModel::COLOR_BROWN), 3 * headerHeight());
 
     const Bottom& bar = AppModel::overLayer()->bottom();
     bar.leftBtn().setData(std::nullopt);
@@ -54,8 +45,8 @@ void FruitsDataPage::showEmptyMonth() {
     centerAcross(*showAll);
     showAll->setY(whole(message->bottom() + units(60)));
 
-    const auto back = add<BorderBtn>(DataObject{
-        {"caption", "POWRÓT"}, {"black", "1"}, {"url", "FruitsMain"}, {"animFrom", Anim::FROM_LEFT}});
+    const auto back =
+        add<BorderBtn>(DataObject{{"caption", "POWRÓT"}, {"black", "1"}, {"url", "FruitsMain"}});
     centerAcross(*back);
     back->setY(whole(showAll->bottom() + units(20)));
 }

@@ -5,8 +5,6 @@
 #include "zok/view/pages/modules/contentPage/items/TextItems.h"
 #include "zok/view/pages/modules/friuts/FilterFruitsMainPage.h"
 #include "zok/view/pages/modules/friuts/ItemCalendar.h"
-#include "zok/view/ui/OverLayer.h"
-#include "zok/view/ui/header/Header.h"
 
 namespace zok {
 
@@ -19,7 +17,7 @@ void FruitsItemPage::init() {
 }
 
 void FruitsItemPage::onShowAnim() {
-    AppModel::overLayer()->header().setTitle(base::toUpper(data()->text("monthName").value_or("")));
+    setHeaderTitle(base::toUpper(data()->text("monthName").value_or("")));
 }
 
 void FruitsItemPage::initClasses() {
@@ -35,10 +33,6 @@ void FruitsItemPage::hideAndDestroy() {
     if (mainChain().urlAt(0) != FilterFruitsMainPage::URL)
         transition().setFrom(Anim::FROM_LEFT);
     ItemPage::hideAndDestroy();
-}
-
-std::string FruitsItemPage::addressOf(const std::string& url) const {
-    return ItemPage::addressOf(url) + "?back=" + mainParameters().getOrUndefined("back");
 }
 
 } // namespace zok

@@ -13,8 +13,8 @@ protected:
     void hideAndDestroy() override;
 
     [[nodiscard]] Anim& transition() const override { return AppModel::anim1(); }
-    /// It carries `back` on, so that the header's button keeps leading where the user came from.
-    [[nodiscard]] std::string addressOf(const std::string& url) const override;
+    /// The header's button keeps leading where the user came from.
+    [[nodiscard]] std::string neighbourQuery() const override { return backQuery(); }
 };
 
 } // namespace zok

@@ -2,8 +2,6 @@
 
 #include "base/Text.h"
 #include "controls/GroupedList.h"
-#include "zok/view/ui/OverLayer.h"
-#include "zok/view/ui/header/Header.h"
 
 namespace zok {
 namespace {
@@ -72,8 +70,8 @@ void FruitsListPage::init() {
     loadAndSlideIn(std::move(monthFilter));
 }
 
-void FruitsListPage::onData() {
-    AppModel::overLayer()->header().setTitle(base::toUpper(fruits().monthName()));
+void FruitsListPage::initSubPage() {
+    setHeaderTitle(base::toUpper(fruits().monthName()));
     if (hasProducts())
         addList();
     else

@@ -12,7 +12,7 @@ namespace zok {
 class FruitsListPage final : public FruitsDataPage {
 protected:
     void init() override;
-    void onData() override;
+    void initSubPage() override;
 
 private:
     void addList();

@@ -26,12 +26,8 @@ base::Listener opener(const base::Owner& owner, std::string address) {
 } // namespace
 
 void FruitsMainPage::init() {
-    const auto heading = paragraph(0.8 * stageWidth(), data()->text("title").value_or(""),
-                                   bigFont(units(52), AppModel::COLOR_BROWN));
-    centerAcross(*heading);
-    heading->setY(whole(1.2 * headerHeight()));
-    addChild(heading);
-
+    const auto heading = addHeading(*this, data()->text("title").value_or(""),
+                                    bigFont(units(52), AppModel::COLOR_BROWN), whole(1.2 * headerHeight()));
     AppModel::fruitsUserData().reset();
     slideIn();
     juggler().delayCall(0.2, {whileShown(), [this, heading] { addGrid(heading->bottom()); }});

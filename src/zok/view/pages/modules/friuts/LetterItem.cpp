@@ -1,8 +1,6 @@
 #include "zok/view/pages/modules/friuts/LetterItem.h"
 
 #include "base/Text.h"
-#include "zok/view/ui/OverLayer.h"
-#include "zok/view/ui/header/Header.h"
 
 namespace zok {
 
@@ -13,7 +11,7 @@ LetterItem::LetterItem(FruitsLetter letter) : data(std::move(letter)) {
 void LetterItem::setActive(bool active) {
     _active = active;
     if (active)
-        AppModel::overLayer()->header().setTitle(base::concat(data.letter, "  (", data.count(), ')'));
+        setHeaderTitle(base::concat(data.letter, "  (", data.count(), ')'));
 }
 
 } // namespace zok

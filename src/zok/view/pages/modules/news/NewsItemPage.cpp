@@ -1,6 +1,7 @@
 #include "zok/view/pages/modules/news/NewsItemPage.h"
 
 #include "zok/model/data/ShareData.h"
+#include "zok/view/pages/modules/Neighbour.h"
 #include "zok/view/pages/modules/news/NewsData.h"
 #include "zok/view/pages/modules/news/NewsImage.h"
 #include "zok/view/ui/btns/Buttons.h"
@@ -10,8 +11,8 @@
 namespace zok {
 namespace {
 
-constexpr NewsItemPage::Neighbour PREVIOUS{NewsData::PREV, Anim::FROM_LEFT, "newsBtnArrow"};
-constexpr NewsItemPage::Neighbour NEXT{NewsData::NEXT, Anim::FROM_RIGHT, "newsBtnArrowR"};
+constexpr Neighbour PREVIOUS{NewsData::PREV, Anim::FROM_LEFT};
+constexpr Neighbour NEXT{NewsData::NEXT, Anim::FROM_RIGHT};
 
 constexpr Color BODY_COLOR = 0x777777;
 constexpr double DISABLED_ALPHA = 0.2;
@@ -35,13 +36,14 @@ void share(const Xml& link) {
 
 void NewsItemPage::init() {
     const Rect frame{0.04 * stageWidth(), 0.4 * stageHeight(), 0.92 * stageWidth(), 0.58 * stageHeight()};
-    addChild(strokeFrame("newsStroke"));
-    children().back()->setBounds(frame);
+    const auto border = strokeFrame("newsStroke");
+    border->setBounds(frame);
+    addChild(border);
 
     const double side = whole(units(78));
     const double buttonsTop = frame.bottom() - side;
-    addArrow(PREVIOUS, {frame.x, buttonsTop, side, side});
-    addArrow(NEXT, {frame.x + side, buttonsTop, side, side});
+    addArrow(PREVIOUS, "newsBtnArrow", {frame.x, buttonsTop, side, side});
+    addArrow(NEXT, "newsBtnArrowR", {frame.x + side, buttonsTop, side, side});
 
     const double freeHeight = frame.height - side;
     addText({frame.x, frame.y + 0.02 * freeHeight, frame.width, 0.96 * freeHeight});
@@ -65,13 +67,13 @@ void NewsItemPage::hideAndDestroy() {
     SlidingPage::hideAndDestroy();
 }
 
-void NewsItemPage::addArrow(const Neighbour& neighbour, const Rect& place) {
-    const auto arrow = button({.skin = strokeFrame("newsStroke"),
-                               .pressedSkin = strokeFrame("newsStrokeSelect"),
-                               .icon = picture(neighbour.arrow)},
-                              {whileShown(), [this, neighbour] { goTo(neighbour); }});
-    arrow->setBounds(place);
-    arrow->setEnabled(data()->isSet(neighbour.field));
+void NewsItemPage::addArrow(const Neighbour& neighbour, std::string_view icon, const Rect& place) {
+    const auto arrow =
+        framedSquare(place.width, picture(icon),
+                     {whileShown(), [this, neighbour] { neighbour.open(*data(), transition()); }},
+                     strokeFrame("newsStrokeSelect"));
+    arrow->setPosition(place.x, place.y);
+    arrow->setEnabled(neighbour.existsFor(*data()));
     arrow->options().icon->setAlpha(arrow->isEnabled() ? 1 : DISABLED_ALPHA);
     addChild(arrow);
 }
@@ -130,16 +132,11 @@ void NewsItemPage::addExtraButton(const Rect& place) {
     }
 }
 
-void NewsItemPage::goTo(const Neighbour& neighbour) {
-    transition().setFrom(neighbour.from);
-    openPage(data()->parent()->url + "/" + data()->text(neighbour.field).value());
-}
-
 bool NewsItemPage::swipeTo(const Neighbour& neighbour) {
-    if (!data()->isSet(neighbour.field))
+    if (!neighbour.existsFor(*data()))
         return false;
     AppModel::anim().touchThrow = true;
-    goTo(neighbour);
+    neighbour.open(*data(), transition());
     return true;
 }
 

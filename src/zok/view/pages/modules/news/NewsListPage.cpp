@@ -24,12 +24,8 @@ void NewsListPage::onShowAnim() {
 }
 
 void NewsListPage::showItems(const std::vector<Entry>& items) {
-    const auto title = paragraph(0.8 * stageWidth(), data()->text("title").value_or(""),
-                                 smallFont(units(40), AppModel::COLOR_BROWN));
-    centerAcross(*title);
-    title->setY(1.2 * headerHeight());
-    addChild(title);
-
+    const auto title = addHeading(*this, data()->text("title").value_or(""),
+                                  smallFont(units(40), AppModel::COLOR_BROWN), 1.2 * headerHeight());
     const double top = whole(title->bottom());
     const auto grid = add<AppScrollContainer>(
         controls::ScrollOptions{.bounds = {0, top, stageWidth(), stageHeight() - top},
@@ -51,12 +47,8 @@ std::shared_ptr<DisplayObject> NewsListPage::makeCell(const Entry& item) {
     const double side = whole(stageWidth() / 2.5);
     const auto thumbnail = std::make_shared<NewsThumbImage>(newsPictureOf(*item), base::Size{side, side});
     _waiting.push_back(thumbnail);
-    return button({.width = side,
-                   .height = side,
-                   .skin = strokeFrame("newsStroke"),
-                   .pressedSkin = tiled("ecruRectSelect"),
-                   .icon = thumbnail},
-                  {this, [item] { openPage("Certificates?item=" + item->url, Anim::FROM_RIGHT); }});
+    return framedSquare(side, thumbnail,
+                        {this, [item] { openPage("Certificates?item=" + item->url, Anim::FROM_RIGHT); }});
 }
 
 void NewsListPage::loadNextThumbnail() {

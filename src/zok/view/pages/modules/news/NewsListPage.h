@@ -10,11 +10,9 @@ class NewsThumbImage;
 
 /// The certificates as a grid of thumbnails, which load one after another.
 class NewsListPage final : public NewsSection {
-public:
-    void onShowAnim() override;
-
 protected:
     void init() override;
+    void onShowAnim() override;
     void showItems(const std::vector<Entry>& items) override;
 
 private:

@@ -20,12 +20,11 @@ void NewsMainPage::init() {
 }
 
 void NewsMainPage::showItems(const std::vector<Entry>& items) {
-    const quillaby::Parameters parameters = mainParameters();
-    const auto item = parameters.getDefined("item");
+    const auto item = mainParameters().getDefined("item");
     if (!item)
         return openPage(items.front()->fullUrl);
     slideBothFrom(Anim::FROM_RIGHT);
-    openPage(base::concat(data()->url, "/", *item, "?back=", parameters.getOrUndefined("back")));
+    openPage(base::concat(data()->url, "/", *item, backQuery()));
 }
 
 void NewsMainPage::close() {

@@ -1,26 +1,20 @@
 #include "zok/view/pages/modules/news/NewsSection.h"
 
-#include "zok/view/ui/preloader/LoaderCircle.h"
+#include "zok/view/pages/modules/news/NewsData.h"
 
 namespace zok {
 
 void NewsSection::loadItems() {
-    if (!data()->childrens.isEmpty())
-        return onItems();
-
-    const auto onData = [this, loader = add<LoaderCircle>()] {
-        loader->destroy();
-        onItems();
-    };
-    _module.emplace(data());
-    _module->addEventListener(ModuleData::ON_DATA, {whileShown(), onData});
-    _module->load();
+    if (data()->childrens.isEmpty())
+        loadModule(std::make_shared<NewsData>(data()));
+    else
+        initSubPage();
 }
 
-void NewsSection::onItems() {
+void NewsSection::initSubPage() {
     if (data()->childrens.isEmpty())
         reportNoContent();
-    else if (active())
+    else
         showItems(data()->childrensArray());
 }
 

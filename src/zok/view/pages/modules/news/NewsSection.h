@@ -1,12 +1,11 @@
 #pragma once
 
-#include "zok/view/pages/SlidingPage.h"
-#include "zok/view/pages/modules/news/NewsData.h"
+#include "zok/view/pages/modules/SectionPage.h"
 
 namespace zok {
 
 /// A page whose entry has news or certificates for children. It reads their module once in a run.
-class NewsSection : public SlidingPage {
+class NewsSection : public SectionPage {
 protected:
     /// Ends in `showItems`, perhaps before it returns, or in a message that there are none.
     void loadItems();
@@ -14,9 +13,7 @@ protected:
     virtual void showItems(const std::vector<Entry>& items) = 0;
 
 private:
-    void onItems();
-
-    std::optional<NewsData> _module;
+    void initSubPage() final;
 };
 
 } // namespace zok

@@ -53,9 +53,8 @@ bool ShakerMainPage::hasTip(std::string_view address) const {
 }
 
 std::optional<std::string> ShakerMainPage::pickTip() const {
-    const quillaby::Parameters parameters = mainParameters();
-    if (const auto item = parameters.getDefined("item"); item && !data()->childrens.isEmpty())
-        return data()->url + "/" + *item + "?back=" + parameters.getOrUndefined("back");
+    if (const auto item = mainParameters().getDefined("item"); item && !data()->childrens.isEmpty())
+        return data()->url + "/" + *item + backQuery();
     return Bottom::getRandomSubPage();
 }
 
