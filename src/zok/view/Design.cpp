@@ -60,6 +60,13 @@ std::shared_ptr<TextField> addHeading(Sprite& parent, std::string_view text, Tex
     return heading;
 }
 
+std::shared_ptr<TextField> fittedLine(double width, std::string_view text, TextFormat format) {
+    auto line = caption(text, std::move(format));
+    line->setFit(TextFit::Shrink);
+    line->setWidth(width);
+    return line;
+}
+
 std::shared_ptr<Sprite> outline(base::Size box, double thickness, Color color) {
     auto frame = std::make_shared<Sprite>();
     frame->add<Quad>(box.width, box.height, color, 0);
@@ -79,6 +86,13 @@ void centerDown(DisplayObject& object, double height) {
     object.setY(whole((height - object.height()) / 2));
 }
 
+void addCentered(Sprite& parent, const std::shared_ptr<DisplayObject>& object, double y) {
+    // First, because some objects have their size only on the stage.
+    parent.addChild(object);
+    centerAcross(*object);
+    object->setY(whole(y));
+}
+
 void cover(Image& image, const Rect& area) {
     corvalune::MMath::setInCenteredRectangle(image, image.localBounds(), area);
 }
@@ -91,6 +105,11 @@ void fadeIn(DisplayObject& object, double seconds, double delay) {
 void retween(DisplayObject& object, double seconds, display::Tween tween) {
     juggler().removeTweens(object);
     juggler().tween(object, seconds, std::move(tween));
+}
+
+void slideAway(DisplayObject& object, double seconds, double x, Easing easing) {
+    object.setTouchable(false);
+    retween(object, seconds, {.x = x, .easing = easing, .onComplete = {&object, &DisplayObject::dispose}});
 }
 
 } // namespace zok

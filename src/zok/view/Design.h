@@ -80,6 +80,8 @@ void setHeaderTitle(std::string_view text);
 [[nodiscard]] std::shared_ptr<TextField> paragraph(double width, std::string_view text, TextFormat format);
 /// Adds such a text with its top there, in the middle four fifths of the stage's width.
 std::shared_ptr<TextField> addHeading(Sprite& parent, std::string_view text, TextFormat format, double top);
+/// One line in that width, whose letters shrink when it is too long.
+[[nodiscard]] std::shared_ptr<TextField> fittedLine(double width, std::string_view text, TextFormat format);
 
 /// Keeps one-letter words from ending a line of running text.
 [[nodiscard]] inline std::string bindShortWords(std::string_view text) {
@@ -93,6 +95,8 @@ std::shared_ptr<TextField> addHeading(Sprite& parent, std::string_view text, Tex
 void centerAcross(DisplayObject& object, double width = stageWidth());
 /// Centres the object in that height.
 void centerDown(DisplayObject& object, double height);
+/// Adds the object to the parent, centred across the stage and with its top at `y`.
+void addCentered(Sprite& parent, const std::shared_ptr<DisplayObject>& object, double y);
 /// Scales a picture to cover the area, and centres it there.
 void cover(Image& image, const Rect& area);
 
@@ -100,5 +104,7 @@ void cover(Image& image, const Rect& area);
 void fadeIn(DisplayObject& object, double seconds, double delay = 0);
 /// A tween that takes over from whatever tweens the object has.
 void retween(DisplayObject& object, double seconds, display::Tween tween);
+/// Slides the object sideways to `x`, deaf to touches, and disposes of it there.
+void slideAway(DisplayObject& object, double seconds, double x, Easing easing);
 
 } // namespace zok

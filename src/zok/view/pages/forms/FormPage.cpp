@@ -117,13 +117,8 @@ void FormPage::removeRow(const FormInput& input) {
     // The row stops counting at once: while it slides out, it is neither sent nor removed a second time.
     const auto item = std::ranges::find(_items, &input, &std::shared_ptr<FormInput>::get);
     const auto button = _minusButtons.begin() + (item - _items.begin() - 1);
-    const auto slideOut = [](DisplayObject& part, double seconds, double x) {
-        part.setTouchable(false);
-        retween(part, seconds,
-                {.x = x, .easing = Easing::EaseOut, .onComplete = {&part, &DisplayObject::dispose}});
-    };
-    slideOut(**item, 0.5, -stageWidth());
-    slideOut(**button, 0.4, 1.3 * stageWidth());
+    slideAway(**item, 0.5, -stageWidth(), Easing::EaseOut);
+    slideAway(**button, 0.4, 1.3 * stageWidth(), Easing::EaseOut);
     (*button)->setEnabled(false);
     _items.erase(item);
     _minusButtons.erase(button);

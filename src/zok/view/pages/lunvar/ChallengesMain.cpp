@@ -32,9 +32,7 @@ void ChallengesMain::initSubPage() {
     const auto introduction =
         paragraph(0.88 * stageWidth(), bindShortWords(data()->text("topText").value_or("")),
                   arialFont(units(26), AppModel::COLOR_BEIGE));
-    centerAcross(*introduction);
-    introduction->setY(headerHeight() + margin);
-    addChild(introduction);
+    addCentered(*this, introduction, headerHeight() + margin);
     if (data()->childrens.isEmpty())
         return reportNoContent();
 

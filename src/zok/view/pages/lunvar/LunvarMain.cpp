@@ -18,19 +18,12 @@ void LunvarMain::draw(std::int32_t count) {
     if (_loader)
         _loader->hide();
 
-    const auto logo = picture("logo_time");
-    centerAcross(*logo);
-    logo->setY(whole(1.7 * headerHeight()));
-    addChild(logo);
+    addCentered(*this, picture("logo_time"), 1.7 * headerHeight());
 
     double top = 0.4 * stageHeight();
     const auto addLine = [&](std::string_view text, double size) {
-        const auto line = caption(text, bigFont(units(size), WHITE));
-        line->setFit(TextFit::Shrink);
-        line->setWidth(0.94 * stageWidth());
-        centerAcross(*line);
-        line->setY(whole(top));
-        addChild(line);
+        const auto line = fittedLine(0.94 * stageWidth(), text, bigFont(units(size), WHITE));
+        addCentered(*this, line, top);
         top = line->bottom() + units(14);
     };
     addLine("PELMARO", 79);
@@ -38,10 +31,9 @@ void LunvarMain::draw(std::int32_t count) {
     addLine("RAZEM Z TOBĄ BĘDZIE NAS", 52);
     addLine(groupDigits(count), 80);
 
-    const auto join = add<BorderBtn>(
-        DataObject{{"caption", "DOŁĄCZ TERAZ"}, {"prc", "0.6"}, {"url", "LunvarForm"}, {"animFrom", "left"}});
-    centerAcross(*join);
-    join->setY(whole(top + units(30)));
+    const DataObject join{
+        {"caption", "DOŁĄCZ TERAZ"}, {"prc", "0.6"}, {"url", "LunvarForm"}, {"animFrom", "left"}};
+    addCentered(*this, std::make_shared<BorderBtn>(join), top + units(30));
 }
 
 } // namespace zok

@@ -87,9 +87,7 @@ void MainPage::addModule(const ModuleChoice& choice, double split) {
         base::warn("There is no home module named ", choice.className);
         return;
     }
-    const auto bar = add<Quad>(unitsX(70), 4);
-    centerAcross(*bar);
-    bar->setY(whole((split + BAR_BELOW_SPLIT) * stageHeight()));
+    addCentered(*this, std::make_shared<Quad>(unitsX(70), 4), (split + BAR_BELOW_SPLIT) * stageHeight());
 
     const auto module = moduleClass(choice.data);
     module->setY(whole((split + MODULE_BELOW_SPLIT) * stageHeight()));

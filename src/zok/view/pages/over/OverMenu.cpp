@@ -20,13 +20,6 @@ double contentTop() {
     return headerHeight() + gap();
 }
 
-void slideAway(DisplayObject& object) {
-    object.setTouchable(false);
-    juggler().tween(
-        object, 0.3,
-        {.x = stageWidth(), .easing = Easing::EaseIn, .onComplete = {&object, &DisplayObject::dispose}});
-}
-
 } // namespace
 
 void OverMenu::init() {
@@ -78,9 +71,9 @@ void OverMenu::onSearch() {
 }
 
 void OverMenu::makeRoomForResults() {
-    slideAway(*_accords);
+    slideAway(*_accords, 0.3, stageWidth(), Easing::EaseIn);
     for (const auto& bar : _buttons)
-        slideAway(*bar);
+        slideAway(*bar, 0.3, stageWidth(), Easing::EaseIn);
     juggler().tween(*_search, 0.4,
                     {.y = contentTop(),
                      .delay = 0.2,

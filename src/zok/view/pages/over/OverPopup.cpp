@@ -6,12 +6,7 @@ namespace zok {
 
 void OverPopup::init() {
     add<Quad>(stageWidth(), stageHeight() / 2, 0xB0B0B0);
-
-    const auto close = closeButton("newsCloseXIco", {this, closeOver});
-    centerAcross(*close);
-    close->setY(0.33 * stageWidth());
-    addChild(close);
-
+    addCentered(*this, closeButton("newsCloseXIco", {this, closeOver}), 0.33 * stageWidth());
     slideIn();
 }
 

@@ -60,11 +60,8 @@ std::shared_ptr<controls::Button> networkButton(std::string_view icon, base::Lis
 void SharePopup::init() {
     add<Quad>(stageWidth(), stageHeight(), AppModel::COLOR_BROWN);
 
-    const auto title = caption("PODZIEL SIĘ", bigFont(units(60), AppModel::COLOR_BEIGE));
-    centerAcross(*title);
-    title->setY(2.4 * headerHeight());
-    addChild(title);
-
+    addCentered(*this, caption("PODZIEL SIĘ", bigFont(units(60), AppModel::COLOR_BEIGE)),
+                2.4 * headerHeight());
     addBelow(std::make_shared<Quad>(0.12 * stageWidth(), 4, WHITE), 42);
     addBelow(networkButton("faceIco", {this, &SharePopup::onFacebookTap}), 80);
     addBelow(networkButton("twitterIco", {this, tweet}), 90);
@@ -78,9 +75,7 @@ void SharePopup::hideAndDestroy() {
 }
 
 void SharePopup::addBelow(const std::shared_ptr<DisplayObject>& object, double distance) {
-    centerAcross(*object);
-    object->setY(whole(children().back()->bottom() + units(distance)));
-    addChild(object);
+    addCentered(*this, object, children().back()->bottom() + units(distance));
 }
 
 void SharePopup::addCloseButton() {

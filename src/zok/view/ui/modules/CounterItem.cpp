@@ -29,4 +29,9 @@ void CounterItem::setStr(std::string_view value) {
     retween(*_bg, 0.3, {.alpha = RESTING_ALPHA});
 }
 
+void CounterItem::setTxt(std::shared_ptr<TextField> field) {
+    std::exchange(_txt, std::move(field))->dispose();
+    addChild(_txt);
+}
+
 } // namespace zok

@@ -16,6 +16,8 @@ public:
     void setStr(std::string_view value);
 
     [[nodiscard]] TextField& txt() const { return *_txt; }
+    /// The field takes the place of the one that shows the value.
+    void setTxt(std::shared_ptr<TextField> field);
     [[nodiscard]] Quad& bg() const { return *_bg; }
 
     void destroy() { dispose(); }

@@ -19,12 +19,9 @@ constexpr double ROOM_FOR_ARROW = 70;
 } // namespace
 
 std::shared_ptr<TextField> CounterModule::addCaption(std::string_view text, double size, double gap) {
-    auto line = caption(text, bigFont(units(size), CounterItem::TEXT_COLOR));
-    line->setFit(TextFit::Shrink);
-    line->setWidth(AppModel::hPrc * stageWidth());
-    centerAcross(*line);
-    line->setY(whole(_captionsBottom + units(gap)));
-    addChild(line);
+    auto line =
+        fittedLine(AppModel::hPrc * stageWidth(), text, bigFont(units(size), CounterItem::TEXT_COLOR));
+    addCentered(*this, line, _captionsBottom + units(gap));
     _captionsBottom = line->bottom();
     return line;
 }
@@ -52,17 +49,13 @@ void CounterModule::addButtonAndArrow(double gap, double drop) {
     const auto cover =
         button({.width = localBounds().width + units(60), .height = _row->bottom() + units(100)},
                {this, &CounterModule::openUrl});
-    addChild(cover);
-    centerAcross(*cover);
-    cover->setY(-units(30));
+    addCentered(*this, cover, -units(30));
 
     const double restingY = whole(_row->bottom() + gap);
     const auto arrow = picture("welcomeArrow");
     arrow->setTouchable(false);
     arrow->setAlpha(0);
-    centerAcross(*arrow);
-    arrow->setY(restingY - drop);
-    addChild(arrow);
+    addCentered(*this, arrow, restingY - drop);
     juggler().tween(*arrow, 0.5, {.y = restingY, .alpha = 1, .delay = 0.3});
 }
 

@@ -15,13 +15,11 @@ std::shared_ptr<PeopleCounterItem> digitCell() {
 std::shared_ptr<PeopleCounterItem> peopleCell() {
     auto cell = digitCell();
     const Rect square = cell->bg().bounds();
-    cell->addChildAt(picture("avatar_rect"), 1);
-    cell->children()[1]->setBounds(square);
+    cell->add<Image>(texture("avatar_rect"))->setBounds(square);
 
-    TextField& text = cell->txt();
-    text.setFormat(bigFont(units(32), CounterItem::TEXT_COLOR));
-    const double height = units(36);
-    text.setBounds({0.05 * square.width, 0.8 * square.height - height, 0.9 * square.width, height});
+    const auto text = fittedLine(0.9 * square.width, "osób", bigFont(units(32), CounterItem::TEXT_COLOR));
+    text->setPosition(0.05 * square.width, 0.8 * square.height - text->height());
+    cell->setTxt(text);
     cell->setStr("osób");
     return cell;
 }

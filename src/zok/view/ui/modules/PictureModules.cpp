@@ -13,8 +13,7 @@ constexpr const char* FACEBOOK_PAGE_ID = "583930718846";
 } // namespace
 
 void ImgModule::show(const std::shared_ptr<DisplayObject>& content) {
-    addChild(content);
-    centerAcross(*content);
+    addCentered(*this, content, 0);
     fitAboveBottomBar(content->height());
 }
 

@@ -25,12 +25,6 @@ std::shared_ptr<DisplayObject> WelcomePage::addSkipButton() {
     return addSmallButton("skipBtn", stageHeight() - units(40));
 }
 
-void WelcomePage::addCentered(const std::shared_ptr<DisplayObject>& item, double y) {
-    addChild(item);
-    centerAcross(*item);
-    item->setY(whole(y));
-}
-
 void WelcomePage::addSwipedColumn(const Children& items, double gap, double height, SwipeAxis axis) {
     using controls::ScrollPolicy;
     const bool vertical = axis == SwipeAxis::Vertical;

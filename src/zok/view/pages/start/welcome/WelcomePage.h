@@ -17,8 +17,6 @@ protected:
     std::shared_ptr<DisplayObject> addSmallButton(std::string_view element, double bottom);
     std::shared_ptr<DisplayObject> addSkipButton();
 
-    /// Adds an item across the middle of the page, at that height.
-    void addCentered(const std::shared_ptr<DisplayObject>& item, double y);
     /// Adds the items as a centred column, which a swipe along that axis takes to the neighbouring step.
     void addSwipedColumn(const Children& items, double gap, double height, SwipeAxis axis);
 

@@ -14,8 +14,8 @@ void Welcome_0::init() {
 
 void Welcome_0::arrange(const std::shared_ptr<DisplayObject>& text,
                         const std::shared_ptr<DisplayObject>& arrow) {
-    addCentered(text, 0.42 * stageHeight());
-    addCentered(arrow, text->bottom() + units(20));
+    addCentered(*this, text, 0.42 * stageHeight());
+    addCentered(*this, arrow, text->bottom() + units(20));
 }
 
 } // namespace zok

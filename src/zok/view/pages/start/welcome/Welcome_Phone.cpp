@@ -8,9 +8,9 @@ namespace zok {
 void Welcome_Phone::arrange() {
     constexpr int HELP_SECONDS = 4;
     const auto text = headline();
-    addCentered(text, 0.34 * stageHeight());
+    addCentered(*this, text, 0.34 * stageHeight());
     const auto input = makeInput(units(500));
-    addCentered(input, text->bottom() + units(40));
+    addCentered(*this, input, text->bottom() + units(40));
 
     const double left = whole(input->x() - units(12));
     if (const auto consent = makeConsent(0.8 * stageWidth() - left, HELP_SECONDS)) {
