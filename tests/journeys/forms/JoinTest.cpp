@@ -15,10 +15,11 @@ protected:
         record().user_contact = "Łucja Żak Nowak";
         record().user_email = "lucja@example.org";
         AppModel::inChallengeNow() = 100;
+        tapAndSettle("DZIŚ W ZOK");
+        tapAndSettle("AKCJA LUNVAR");
     }
 
     void openAndConsent() {
-        open("Lunvar");
         tapAndSettle(JOIN);
         tick(0);
         tick(1);
@@ -48,7 +49,7 @@ TEST_F(Joining, ThanksAndLeadsBackTheFirstTimeAndRefusesTheSameAddressTheSecond)
 }
 
 TEST_F(Joining, NeedsAnAddressAndBothConsents) {
-    open("LunvarForm");
+    tapAndSettle(JOIN);
     tick(0);
     user.tap(JOIN);
     dismissMessage("FORM_VALIDATE_FALSE");

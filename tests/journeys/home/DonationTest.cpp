@@ -1,5 +1,6 @@
 #include "HomeJourney.h"
 #include "zok/model/data/PayData.h"
+#include "zok/view/pages/modules/gifts/WallpaperBtn.h"
 
 namespace zok {
 namespace {
@@ -8,7 +9,8 @@ class Donation : public HomeJourney {
 protected:
     Donation() {
         startAtHome();
-        open("PayOnce");
+        tapAndSettle("POMAGAJ ZOK");
+        tapAndSettle("WSPIERAJ JEDNORAZOWO");
     }
 
     void pay() {
@@ -26,7 +28,7 @@ protected:
     [[nodiscard]] test::FakeWebView* webView() const { return platform.nativeViews.webView(); }
 };
 
-TEST_F(Donation, ASuccessThanksTheDonorAndPutsTheBonusOnTheHomePage) {
+TEST_F(Donation, ASuccessPutsTheBonusOnTheHomePageUntilAGiftIsTaken) {
     pay();
     EXPECT_EQ(webView()->url, "http://zok.test/pl/transferuj?amount=50&description=zok&language=pl");
     browseTo("https://bank.example/login");
@@ -35,9 +37,20 @@ TEST_F(Donation, ASuccessThanksTheDonorAndPutsTheBonusOnTheHomePage) {
     EXPECT_EQ(page(), "/ThankYou");
     EXPECT_FALSE(webView());
 
+    tapAndSettle("POWRÓT");
+    EXPECT_TRUE(user.sees("ODBIERZ PREZENT"));
     start();
     tapAndSettle("ODBIERZ PREZENT");
-    EXPECT_EQ(page(), "/ThankYou");
+    user.scrollTo("TAPETY");
+    tapAndSettle("TAPETY");
+    user.tap(*user.findAll<WallpaperBtn>().at(0));
+    user.settle();
+    tapAndSettle("POBIERZ");
+    EXPECT_EQ(platform.pictures.gallery.size(), 1U);
+    EXPECT_EQ(page(), "/MainPage");
+    EXPECT_TRUE(seesMessage("WALLPAPER_SAVED"));
+    EXPECT_FALSE(user.sees("ODBIERZ PREZENT"));
+    EXPECT_FALSE(stored().hasBonus);
 }
 
 TEST_F(Donation, AFailureGoesBackOneStepEvenUnderAPopup) {

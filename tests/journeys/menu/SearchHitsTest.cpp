@@ -16,6 +16,7 @@ class SearchHits : public MenuFixture, public testing::WithParamInterface<Item> 
 
 TEST_P(SearchHits, AHitOpensItsItemAndLeadsBackToWhereTheUserWas) {
     startAtHome();
+    open("News"); // News can be found only once it has been loaded.
     open("HelpingZOK");
     openMenu();
     search(GetParam().query);
@@ -32,6 +33,8 @@ TEST_P(SearchHits, AHitOpensItsItemAndLeadsBackToWhereTheUserWas) {
 INSTANTIATE_TEST_SUITE_P(
     Each, SearchHits,
     testing::Values(Item{"Tip", "wanna", "Prysznic zamiast wanny", "Trudno Ci pilnować czasu?"},
+                    Item{"Souvenir", "kawior", "Kawior bez etykiety", "Jesiotry należą"},
+                    Item{"News", "sikora", "Karmnik z głową", "Ptakom podawaj"},
                     Item{"Fruit", "agrest", "Agrest", "bliski krewny porzeczki"},
                     Item{"Fish", "karp", "Karp", "Cyprinus carpio", 2},
                     Item{"Certificate", "stokrotka", "EU Ecolabel", "Oficjalne oznakowanie"}),
