@@ -2,9 +2,11 @@
 
 #include "base/Text.h"
 #include "zok/utils/data/AppData.h"
+#include "zok/view/ui/btns/BorderBtn.h"
 #include "zok/view/ui/input/ConsentRow.h"
 #include "zok/view/ui/input/FormInput.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zok {
@@ -42,6 +44,8 @@ void LunvarForm::init() {
     const double inputsEnd = addInputs(2 * headerHeight());
     const double consentsEnd = addConsents(inputsEnd);
     addSendButton("DOŁĄCZ TERAZ", WIDTH_SHARE, consentsEnd + units(GAP + 40));
+    // On a narrow screen the consents take more lines, which must not push the button off it.
+    _btn->setY(std::min(_btn->y(), whole(stageHeight() - units(20) - _btn->height())));
     slideIn();
 }
 
