@@ -174,7 +174,7 @@ content_app()
 content_server()
 content_ringtones()
 
-content_fonts(fonts-yanone-kaffeesatz opentype/yanone-kaffeesatz YanoneKaffeesatz-Regular.otf YanoneKaffeesatz-Bold.otf)
+content_fonts(fonts-yanone-kaffeesatz opentype/yanone-kaffeesatz YanoneKaffeesatz-Regular.otf)
 content_fonts(fonts-liberation2 truetype/liberation2 LiberationSans-Regular.ttf)
 
 content_assets(sd 0.5 0.75)
