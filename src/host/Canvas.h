@@ -9,7 +9,7 @@
 
 namespace host {
 
-/// The one item that fills the window, measured in device pixels. It shows the draw list and passes on
+/// The one item fitted into the window, measured in the stage's pixels. It shows the draw list and passes on
 /// the fingers and the mouse wherever no native view lies over it.
 class Canvas final : public QQuickItem {
 public:

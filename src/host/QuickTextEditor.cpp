@@ -35,20 +35,28 @@ Qt::AlignmentFlag alignmentFor(TextAlign align) {
     return align == TextAlign::Right ? Qt::AlignRight : Qt::AlignLeft;
 }
 
+QFont withPixelSize(QFont font, double pixels) {
+    font.setPixelSize(std::max(1, qRound(pixels)));
+    return font;
+}
+
 } // namespace
 
 QuickTextEditor::QuickTextEditor(QuickWindow& window, QmlFactory& qml,
-                                 const platform::TextEditorOptions& options, QFont font)
-    : _overlay(window.quickWindow(), qml, options.multiline ? "ParagraphEditor" : "LineEditor"),
+                                 const platform::TextEditorOptions& options, const QFont& font)
+    : _overlay(window, qml, options.multiline ? "ParagraphEditor" : "LineEditor"),
       _maxChars(options.maxChars),
       _multiline(options.multiline) {
     window.captureKeys({_lifetime, [this] { dismissed.emit(); }});
     if (!_overlay.item())
         return;
 
-    font.setPixelSize(std::max(1, qRound(options.fontSize / window.quickWindow().devicePixelRatio())));
     _field = _overlay.item()->property("field").value<QQuickItem*>();
-    _field->setProperty("font", font);
+    const auto fitFont = [this, &canvas = window.canvas(), font, size = options.fontSize] {
+        _field->setProperty("font", withPixelSize(font, size * canvas.scale()));
+    };
+    fitFont();
+    window.canvasFitted.connect({_lifetime, fitFont});
     _field->setProperty("color", QColor::fromRgb(options.color));
     _field->setProperty("horizontalAlignment", int{alignmentFor(options.align)});
     _field->setProperty("inputMethodHints", QVariant::fromValue(hintsFor(options.keyboard)));

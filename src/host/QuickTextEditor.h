@@ -15,7 +15,7 @@ class QuickTextEditor final : public QObject, public platform::TextEditor {
 
 public:
     QuickTextEditor(QuickWindow& window, QmlFactory& qml, const platform::TextEditorOptions& options,
-                    QFont font);
+                    const QFont& font);
     ~QuickTextEditor() override;
 
     void setText(const std::string& text) override;

@@ -1,12 +1,10 @@
 #include "host/QuickWebView.h"
 
 #include "base/Url.h"
-#include "host/QuickWindow.h"
 
 namespace host {
 
-QuickWebView::QuickWebView(QuickWindow& window, QmlFactory& qml)
-    : _overlay(window.quickWindow(), qml, "WebPage") {
+QuickWebView::QuickWebView(QuickWindow& window, QmlFactory& qml) : _overlay(window, qml, "WebPage") {
     if (QQuickItem* page = _overlay.item()) {
         // Queued, so that a listener never runs inside `load` or inside the web engine.
         connect(page, SIGNAL(locationChanging(QUrl)), SLOT(onLocationChanging(QUrl)), Qt::QueuedConnection);

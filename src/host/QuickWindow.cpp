@@ -13,6 +13,14 @@ namespace {
 
 using platform::KeyPress;
 
+// A page lays itself out once. So on a desktop, where a window may take any shape at any time, the stage
+// keeps its first size and is scaled to fit.
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+constexpr bool STAGE_FOLLOWS_WINDOW = true;
+#else
+constexpr bool STAGE_FOLLOWS_WINDOW = false;
+#endif
+
 QSize phoneFittedTo(const QScreen& screen) {
     constexpr double SHARE_OF_SCREEN = 0.92; // Leaves room for the title bar.
     const QSize phone(PHONE_WIDTH, PHONE_HEIGHT);
@@ -112,13 +120,18 @@ bool QuickWindow::eventFilter(QObject*, QEvent* event) {
 }
 
 void QuickWindow::fitCanvas() {
-    const double ratio = _window.devicePixelRatio();
-    const QSizeF pixels = _window.size() * ratio;
-    _canvas.setScale(1 / ratio);
-    if (pixels != _canvas.size() && !pixels.isEmpty()) {
+    const QSizeF room = _window.size();
+    if (room.isEmpty())
+        return;
+    const QSizeF pixels = _window.size() * _window.devicePixelRatio();
+    if (_canvas.size().isEmpty() || (STAGE_FOLLOWS_WINDOW && pixels != _canvas.size())) {
         _canvas.setSize(pixels);
         resized.emit();
     }
+    _canvas.setScale(std::min(room.width() / _canvas.width(), room.height() / _canvas.height()));
+    const QSizeF margin = (room - _canvas.size() * _canvas.scale()) / 2;
+    _canvas.setPosition(QPoint(qRound(margin.width()), qRound(margin.height())));
+    canvasFitted.emit();
 }
 
 void QuickWindow::updateBackground() {

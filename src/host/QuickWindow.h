@@ -24,9 +24,12 @@ public:
     void setHandCursor(bool hand) override;
 
     [[nodiscard]] QQuickWindow& quickWindow() { return _window; }
+    [[nodiscard]] const QQuickItem& canvas() const { return _canvas; }
     /// While its owner lives, the handler gets the back key and the app's listeners get no key at all.
     void captureKeys(base::Callback<> onBack) { _onCapturedBack = std::move(onBack); }
 
+    /// The canvas has a new place or scale in the window.
+    base::Signal<> canvasFitted;
     base::Signal<> shakeKeyPressed;
     base::Signal<> notificationKeyPressed;
 
