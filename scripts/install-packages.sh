@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs those of the packages in packages.txt that are missing.
+# A group headed "Only for PURPOSE" is left out unless the argument is that purpose: tests or fuzzing.
 set -euo pipefail
 
-mapfile -t wanted < <(grep -Ev '^(#|$)' "$(dirname "$0")/packages.txt")
+mapfile -t wanted < <(
+    awk -v purpose="${1:-}" '/^#/ { skip = /^# Only for / && $NF != purpose; next } NF && !skip' \
+        "$(dirname "$0")/packages.txt"
+)
 
 if ! command -v apt-get >/dev/null; then
     echo "This system has no apt-get. Make sure it has what Debian 12 calls: ${wanted[*]}" >&2
