@@ -39,6 +39,14 @@ void dropDepthBuffer(QQuickWindow& window) {
     window.setFormat(format);
 }
 
+/// Shrinking the finished picture keeps the hairlines that shrinking each quad would drop.
+void drawThroughTexture(QQuickItem& item, bool enabled) {
+    if (auto* layer = item.property("layer").value<QObject*>()) {
+        layer->setProperty("smooth", true);
+        layer->setProperty("enabled", enabled);
+    }
+}
+
 bool isLetterOrDigit(const QKeyEvent& event) {
     const int key = event.key();
     return !event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) &&
@@ -131,6 +139,7 @@ void QuickWindow::fitCanvas() {
     _canvas.setScale(std::min(room.width() / _canvas.width(), room.height() / _canvas.height()));
     const QSizeF margin = (room - _canvas.size() * _canvas.scale()) / 2;
     _canvas.setPosition(QPoint(qRound(margin.width()), qRound(margin.height())));
+    drawThroughTexture(_canvas, pixels.width() < _canvas.width() || pixels.height() < _canvas.height());
     canvasFitted.emit();
 }
 
