@@ -3,6 +3,9 @@
 #include "host/Disk.h"
 #include "host/QtFixture.h"
 
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gmock/gmock.h>
@@ -98,6 +101,43 @@ TEST_F(Http, NeitherASlowAnswerNorWaitingBehindOneIsSilence) {
     for (int busy = 0; busy < QT_CONNECTIONS; ++busy)
         network.get(url, {});
     EXPECT_EQ(get(url), "slow");
+}
+
+using Https = test::QtFixture;
+
+TEST_F(Https, AnswersOnlyOverACertificateThatIsTrusted) {
+    const QString request = "req -x509 -nodes -newkey rsa:2048 -subj /CN=localhost";
+    ASSERT_EQ(QProcess::execute("openssl", request.split(' ')
+                                               << "-keyout" << path("key") << "-out" << path("cert")),
+              0);
+    const QSslCertificate selfSigned = QSslCertificate::fromPath(path("cert")).at(0);
+    QSslConfiguration identity;
+    identity.setLocalCertificate(selfSigned);
+    identity.setPrivateKey({QByteArray::fromStdString(readFile(path("key")).value()), QSsl::Rsa});
+    identity.setPeerVerifyMode(QSslSocket::VerifyNone);
+
+    QSslServer server;
+    server.setSslConfiguration(identity);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&server] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QIODevice::readyRead,
+                         [socket] { socket->write(head("200 OK", 2) + "ok"); });
+    });
+    const auto getFrom = [&](const std::string& host) {
+        HttpNetwork network;
+        const std::string url = "https://" + host + ':' + std::to_string(server.serverPort());
+        return answerTo<Bytes>([&](auto done) { network.get(url, done); });
+    };
+    EXPECT_EQ(getFrom("localhost"), std::nullopt);
+
+    const QSslConfiguration usual = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = usual;
+    trusting.setCaCertificates({selfSigned});
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_EQ(getFrom("localhost"), "ok");
+    EXPECT_EQ(getFrom("127.0.0.1"), std::nullopt) << "made out to another name";
+    QSslConfiguration::setDefaultConfiguration(usual);
 }
 
 } // namespace
