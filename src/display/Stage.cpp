@@ -1,5 +1,6 @@
 #include "display/Stage.h"
 
+#include "base/Log.h"
 #include "display/Painter.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -116,11 +117,14 @@ void Stage::draw() {
 
 void Stage::scheduleNextFrame() {
     const double idleSeconds = _juggler.timeUntilDue();
+    _atRest &= !std::isfinite(idleSeconds);
     if (idleSeconds == 0 || _dirty || !_deferred.empty())
         return requestFrame();
     _alarm.cancel();
     if (std::isfinite(idleSeconds))
         platform::clock().after(idleSeconds * 1000, {_alarm, [this] { requestFrame(); }});
+    else if (!std::exchange(_atRest, true))
+        base::log("stage at rest");
 }
 
 double Stage::takeElapsedSeconds() {

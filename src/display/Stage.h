@@ -68,6 +68,8 @@ private:
     bool _running = true;
     bool _inFrame = false;
     bool _dirty = false;
+    /// Nothing moves, and nothing waits to.
+    bool _atRest = true;
 };
 
 [[nodiscard]] inline Stage& stage() {

@@ -1,5 +1,6 @@
 #include "zok/view/Anim.h"
 
+#include "base/Log.h"
 #include "display/Stage.h"
 #include "quillaby/framework/view/pageManager/TesselPage.h"
 #include "zok/view/Design.h"
@@ -80,6 +81,7 @@ void Anim::slideOut(DisplayObject& object, Easing easing, base::Callback<> onCom
 void Anim::onShown(quillaby::TesselPage& page) {
     if (!_shown || !page.active())
         return;
+    base::log("page in place: ", page.data()->url);
     _horizontal = page.data()->xml("directions").attribute("direction") != DIRECTION_VERTICAL;
     if (!page.data()->isSet("noMoves")) {
         stopSwiping();
