@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-packages.sh
+scripts/install-packages.sh tests
 
 find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
@@ -16,3 +16,4 @@ cmake --preset release -DZOK_WARNINGS_AS_ERRORS=ON
 cmake --build --preset release
 
 ctest --preset asan -j "$(nproc)"
+ctest --preset release -j "$(nproc)"
