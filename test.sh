@@ -13,7 +13,7 @@ cmake --build --preset asan
 
 # The optimiser finds warnings of its own.
 cmake --preset release -DZOK_WARNINGS_AS_ERRORS=ON
-cmake --build --preset release
+cmake --build --preset release --target all zok-benchmark zok-screenshots
 
 ctest --preset asan -j "$(nproc)"
 ctest --preset release -j "$(nproc)"

@@ -5,6 +5,7 @@
 #include "display/Stage.h"
 #include "host/Host.h"
 #include "server/ContentServer.h"
+#include "tools/EveryPage.h"
 #include "zok/Application.h"
 #include "zok/model/AppModel.h"
 #include "zok/model/Navigation.h"
@@ -36,23 +37,6 @@ void settle() {
     const QDeadlineTimer deadline(8000);
     for (int quietLooks = 0; quietLooks < 6 && !deadline.hasExpired(); wait(50))
         quietLooks = display::stage().juggler().timeUntilDue() > 1.05 ? quietLooks + 1 : 0;
-}
-
-/// Every page of both registries. A section opens one of its items by itself.
-Steps everyPage() {
-    Steps steps;
-    for (const auto& entry : zok::Model::getStructureData(zok::MAIN_LAYER)->asArray()) {
-        if (!entry->className.starts_with("Blank") && entry->url != "Preloader")
-            steps.push_back(entry->url + (entry->className == "WallpaperPage" ? "?id=0" : ""));
-    }
-    const auto fish = zok::AppModel::moduleDatas()["fishes"].child("category").child("item");
-    steps.push_back("EkoZakupyRyby?item=" + fish.child("url").text());
-    for (const auto& entry : zok::Model::getStructureData(zok::OVER_LAYER)->asArray()) {
-        if (!entry->className.starts_with("Blank"))
-            steps.push_back("o#" + entry->url +
-                            (entry->url == "FormPopup" ? "?str=FORM_SEND_ERROR&delay=9" : ""));
-    }
-    return steps;
 }
 
 /// Into the input that has the focus, followed by the enter key.
@@ -112,7 +96,7 @@ int main(int argc, char** argv) {
     bool saved = folder.mkpath(".");
     int count = 0;
     for (const std::string& step :
-         arguments.size() > 2 ? Steps(arguments.begin() + 2, arguments.end()) : everyPage()) {
+         arguments.size() > 2 ? Steps(arguments.begin() + 2, arguments.end()) : tools::everyPage()) {
         perform(step);
         settle();
         const QString name = QString::fromStdString(step).left(40).replace(QRegularExpression("\\W"), "_");
