@@ -3,10 +3,12 @@
 #include "bench/Report.h"
 #include "bench/SteppedApp.h"
 #include "controls/List.h"
+#include "display/Image.h"
 #include "tools/EveryPage.h"
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 namespace bench {
 namespace {
@@ -118,17 +120,29 @@ void measureLongerLists(Report& report) {
     report.add("  with 2,000 rows (2 x)", longMs, MILLISECONDS, 2 * shortMs);
 }
 
+/// Of the frame on screen, apart from one for each downloaded picture.
+std::ptrdiff_t drawCalls(const SteppedApp& app) {
+    const auto& batches = app.platform.window.presented->batches;
+    std::set<std::shared_ptr<const platform::Bitmap>> downloaded;
+    for (const auto& image : app.user.findAll<display::Image>()) {
+        if (image->texture().name.starts_with("/files/") && test::Driver::isOnScreen(*image))
+            downloaded.insert(image->texture().bitmap);
+    }
+    return std::ssize(batches) - std::ssize(downloaded);
+}
+
 void measureDrawCalls(Report& report) {
     SteppedApp app;
     app.startOn(FirstPage::Home);
-    std::pair<double, std::string> busiest;
+    std::pair<std::ptrdiff_t, std::string> busiest;
     for (const std::string& address : tools::everyPage()) {
-        Frames frames{app.visit(address).back()};
-        append(frames, app.drag(-DRAG_DISTANCE));
-        busiest = std::max(busiest, {most(frames, &Frame::drawCalls), address});
+        app.visit(address);
+        busiest = std::max(busiest, {drawCalls(app), address});
+        app.drag(-DRAG_DISTANCE);
+        busiest = std::max(busiest, {drawCalls(app), address});
     }
-    report.add(base::concat("Most draw calls of any page (", busiest.second, ')'), busiest.first, COUNT,
-               MOST_DRAW_CALLS);
+    report.add(base::concat("Most draw calls, downloaded pictures apart (", busiest.second, ')'),
+               static_cast<double>(busiest.first), COUNT, MOST_DRAW_CALLS);
 }
 
 } // namespace

@@ -37,4 +37,9 @@ double heapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
+void keepLargeBlocksFresh() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    malloc_trim(0);
+}
+
 } // namespace bench

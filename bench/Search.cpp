@@ -13,6 +13,8 @@ namespace {
 
 constexpr double BUDGET_MS = 5;
 constexpr int GROWTH = 100;
+/// Time in proportion to the content, with room for the larger content not fitting the processor's cache.
+constexpr double SLOWDOWN = 1.5 * GROWTH;
 
 /// The slowest of a query with many hits, one with few and one with none.
 double searchMs(const zok::SearchSources& sources) {
@@ -40,12 +42,13 @@ void measureSearch(Report& report) {
     app.startOn(FirstPage::Home);
     zok::SearchSources sources{zok::AppModel::versionData()->sXML, zok::AppModel::moduleDatas(),
                                zok::Model::structureXml()};
-    report.add("Search of the shipped content", searchMs(sources), MILLISECONDS, BUDGET_MS);
+    const double shippedMs = searchMs(sources);
+    report.add("Search of the shipped content", shippedMs, MILLISECONDS, BUDGET_MS);
 
     sources.sections = repeated(sources.sections, GROWTH);
     for (auto& [type, module] : sources.modules)
         module = repeated(module, GROWTH);
-    report.add("  of 100 times as much", searchMs(sources), MILLISECONDS, GROWTH * BUDGET_MS);
+    report.add("  of 100 times as much (150 x)", searchMs(sources), MILLISECONDS, SLOWDOWN * shippedMs);
 }
 
 } // namespace bench

@@ -17,6 +17,7 @@ constexpr int FRAMES_TO_SETTLE = 150;
 SteppedApp::SteppedApp() {
     // So the fake window schedules no frame of its own, which would count as our time and allocations.
     platform.window.frameRequested = true;
+    keepLargeBlocksFresh();
 }
 
 Frames SteppedApp::startOn(FirstPage firstPage) {
@@ -66,14 +67,13 @@ Frame SteppedApp::step(const std::function<void()>& input) {
         platform.advance(test::FakeWindow::FRAME_MS);
         window.frame.emit();
     });
-    return {ms, allocationCount() - allocations,
-            window.presentCount == presentCount ? 0 : window.presented->batches.size()};
+    return {ms, allocationCount() - allocations, window.presentCount != presentCount};
 }
 
 Frames SteppedApp::drawnAfter(const Frame& first) {
     Frames frames{first};
     for (int count = 0; count < FRAMES_TO_SETTLE; ++count) {
-        if (const Frame frame = step(); frame.drawCalls > 0)
+        if (const Frame frame = step(); frame.drawn)
             frames.push_back(frame);
     }
     return frames;

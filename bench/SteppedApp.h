@@ -11,8 +11,7 @@ namespace bench {
 struct Frame {
     double ms = 0;
     std::size_t allocations = 0;
-    /// 0 when nothing changed, and so nothing was drawn.
-    std::size_t drawCalls = 0;
+    bool drawn = false;
 };
 using Frames = std::vector<Frame>;
 
