@@ -9,6 +9,11 @@ constexpr int PAGE_SIDE = 1024;
 /// Each bitmap's edge is repeated once around it, so that smoothing never samples a neighbour.
 constexpr int MARGIN = 1;
 
+std::shared_ptr<platform::Bitmap> emptyPage() {
+    return std::make_shared<platform::Bitmap>(platform::Bitmap{
+        PAGE_SIDE, PAGE_SIDE, std::vector<std::uint32_t>(std::size_t{PAGE_SIDE} * PAGE_SIDE)});
+}
+
 void copyWithMargin(const platform::Bitmap& from, platform::Bitmap& page, int left, int top) {
     if (from.pixels.empty())
         return;
@@ -35,6 +40,11 @@ Texture Atlas::add(const platform::Bitmap& bitmap) {
              static_cast<double>(bitmap.height)}};
 }
 
+void Atlas::prepare() {
+    if (!_page)
+        _page = emptyPage();
+}
+
 Atlas::Shelf& Atlas::shelfFor(int width, int height) {
     const auto snug = std::ranges::find_if(_shelves, [&](const Shelf& shelf) {
         return shelf.used + width <= PAGE_SIDE && shelf.height >= height &&
@@ -45,8 +55,7 @@ Atlas::Shelf& Atlas::shelfFor(int width, int height) {
 
     int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
     if (!_page || top + height > PAGE_SIDE) {
-        _page = std::make_shared<platform::Bitmap>(platform::Bitmap{
-            PAGE_SIDE, PAGE_SIDE, std::vector<std::uint32_t>(std::size_t{PAGE_SIDE} * PAGE_SIDE)});
+        _page = emptyPage();
         _shelves.clear();
         top = 0;
     }

@@ -14,6 +14,8 @@ public:
     static constexpr int LARGEST_SIDE = 384;
 
     [[nodiscard]] Texture add(const platform::Bitmap& bitmap);
+    /// Makes the first page now, which takes milliseconds, and not when the first bitmap is added.
+    void prepare();
 
 private:
     struct Shelf {

@@ -20,6 +20,7 @@ double shiftSteps(double size) {
 
 void Fonts::add(std::string name, Font::Description description) {
     _fonts.try_emplace(std::move(name), Entry{std::move(description)});
+    _atlas.prepare(); // While the app loads, so that its first text does not hold up a slide.
 }
 
 const Font* Fonts::find(std::string_view name) {
