@@ -106,7 +106,8 @@ TEST_F(Http, NeitherASlowAnswerNorWaitingBehindOneIsSilence) {
 using Https = test::QtFixture;
 
 TEST_F(Https, AnswersOnlyOverACertificateThatIsTrusted) {
-    const QString request = "req -x509 -nodes -newkey rsa:2048 -subj /CN=localhost";
+    const QString request =
+        "req -x509 -nodes -newkey rsa:2048 -subj /CN=zok -addext subjectAltName=IP:127.0.0.1";
     ASSERT_EQ(QProcess::execute("openssl", request.split(' ')
                                                << "-keyout" << path("key") << "-out" << path("cert")),
               0);
@@ -129,14 +130,14 @@ TEST_F(Https, AnswersOnlyOverACertificateThatIsTrusted) {
         const std::string url = "https://" + host + ':' + std::to_string(server.serverPort());
         return answerTo<Bytes>([&](auto done) { network.get(url, done); });
     };
-    EXPECT_EQ(getFrom("localhost"), std::nullopt);
+    EXPECT_EQ(getFrom("127.0.0.1"), std::nullopt);
 
     const QSslConfiguration usual = QSslConfiguration::defaultConfiguration();
     QSslConfiguration trusting = usual;
     trusting.setCaCertificates({selfSigned});
     QSslConfiguration::setDefaultConfiguration(trusting);
-    EXPECT_EQ(getFrom("localhost"), "ok");
-    EXPECT_EQ(getFrom("127.0.0.1"), std::nullopt) << "made out to another name";
+    EXPECT_EQ(getFrom("127.0.0.1"), "ok");
+    EXPECT_EQ(getFrom("localhost"), std::nullopt) << "made out to another name";
     QSslConfiguration::setDefaultConfiguration(usual);
 }
 
