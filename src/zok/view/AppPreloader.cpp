@@ -9,8 +9,8 @@ namespace zok {
 
 void AppPreloader::build() {
     constexpr double ENTRY_DELAY_MS = 100;
-    _launchImage = add<LaunchImage>();
-    addEventListener(ZOKApp::BG_IMAGE, {_launchImage.get(), &LaunchImage::destroy});
+    const auto launchImage = add<LaunchImage>();
+    addEventListener(ZOKApp::BG_IMAGE, {launchImage.get(), &LaunchImage::destroy});
     platform::clock().after(ENTRY_DELAY_MS, {this, [this] { add<ZOKApp>(); }});
 }
 
