@@ -12,11 +12,11 @@ function(zok_layer folder)
     target_link_libraries(zok_${folder} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# zok_tests(<folder> libs...) makes a program of the *Test.cpp files in tests/<folder>, named
+# zok_tests(<folder> libs...) makes a program of the sources in tests/<folder>, named
 # after the folder's last segment: base-tests.
 function(zok_tests folder)
     cmake_path(GET folder FILENAME name)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*Test.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
     add_executable(${name}-tests ${sources})
     target_include_directories(${name}-tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name}-tests PRIVATE ${ARGN} GTest::gmock_main)

@@ -111,6 +111,17 @@ bool Driver::isOnScreen(const DisplayObject& object) {
     return !shownArea(object).isEmpty();
 }
 
+std::vector<base::Rect> Driver::touchTargets() {
+    std::vector<base::Rect> targets;
+    for (const auto& object : everything()) {
+        const base::Rect area = object->touched.hasListeners() ? shownArea(*object) : base::Rect{};
+        const DisplayObject* hit = area.isEmpty() ? nullptr : display::stage().hitTest(area.center());
+        if (hit && hit->isWithin(*object))
+            targets.push_back(area);
+    }
+    return targets;
+}
+
 void Driver::scrollTo(std::string_view text) {
     constexpr int MOST_TURNS = 60;
     const double notch = display::stage().stageHeight() / 4;

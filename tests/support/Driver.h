@@ -47,6 +47,8 @@ public:
         return found;
     }
     [[nodiscard]] static bool isOnScreen(const display::DisplayObject& object);
+    /// For everything that listens to touches and is not covered, the area in which it shows.
+    [[nodiscard]] static std::vector<base::Rect> touchTargets();
 
     /// Turns the mouse wheel until the text is on screen and uncovered.
     void scrollTo(std::string_view text);
@@ -78,7 +80,7 @@ public:
 
 private:
     [[nodiscard]] static display::Sprite::Children everything();
-    void waitOneFrame() { _platform.advance(FakeWindow::FRAME_MS); }
+    void waitOneFrame() { _platform.advance(_platform.window.frameMs); }
 
     FakePlatform& _platform;
     std::map<int, base::Point> _fingers;

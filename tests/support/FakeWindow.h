@@ -17,7 +17,7 @@ public:
     base::Size size() const override { return _size; }
     void requestFrame() override {
         if (!std::exchange(frameRequested, true))
-            _clock.after(FRAME_MS, {_scope, [this] { sendFrame(); }});
+            _clock.after(frameMs, {_scope, [this] { sendFrame(); }});
     }
     void present(const platform::DrawList* list) override {
         presented = list;
@@ -30,6 +30,8 @@ public:
         resized.emit();
     }
 
+    /// Longer frames are those of a slow phone, and take a test less time.
+    double frameMs = FRAME_MS;
     bool frameRequested = false;
     int presentCount = 0;
     const platform::DrawList* presented = nullptr;
