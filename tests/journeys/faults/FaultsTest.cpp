@@ -257,12 +257,11 @@ using ContentFaults = Faults;
 
 TEST_P(ContentFaults, EachPartOfAnItemMayBeMissing) {
     World world(GetParam());
-    world.start();
-    AppModel::alwaysRefreshData() = true;
     for (const std::string& part : test::partsOf(world.module)) {
         SCOPED_TRACE("without " + part);
         const std::string damaged = test::withPart(world.module, part, std::nullopt);
         world.server.setModule(GetParam().module, damaged);
+        ASSERT_NO_FATAL_FAILURE(world.start());
         world.runErrand();
         EXPECT_EQ(AppModel::moduleDatas()[GetParam().module].markup(), base::Xml::parse(damaged).markup());
     }

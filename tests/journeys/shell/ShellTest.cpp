@@ -115,6 +115,14 @@ TEST_F(Shell, TheChromeFollowsTheTopLevelEntry) {
     EXPECT_TRUE(user.findImage("logo"));
 }
 
+TEST_F(Shell, AMenuButtonThatIsSlidingAwayOpensNoMenu) {
+    startPlain();
+    open("A");
+    openPage("First");
+    user.tapImage("headerMenuIco");
+    EXPECT_EQ(overPage(), "");
+}
+
 TEST_F(Shell, HastyChangesEndOnTheBackgroundAskedForLast) {
     startPlain();
     for (const double pause : {0.1, 0.35, 0.5, 0.7}) {

@@ -109,7 +109,12 @@ void Header::build() {
     for (const auto& part : children())
         part->setY(parkedY());
 
-    _menuBtn->addEventListener(Event::TRIGGERED, {this, &Header::toggleMenu});
+    const auto onMenuTap = [this] {
+        // Opened by a button that is sliding away, the menu would be left with nothing to close it.
+        if (_menuActive)
+            toggleMenu();
+    };
+    _menuBtn->addEventListener(Event::TRIGGERED, {this, onMenuTap});
     AppModel::addEventListener(AppModel::APP_MENU_CLICK, {this, &Header::toggleMenu});
     AppModel::addEventListener(AppModel::APP_BACK_CLICK, {this, &Header::onBack});
     Model::addEventListener(OVER_VIEW_CHANGED, {this, &Header::onOverViewChanged});

@@ -22,10 +22,9 @@ bool needsRingtonesByMail() {
 }
 
 /// A public Wi-Fi answers everything with its login page, which must not cost the user the gift.
-bool mayBeSound(std::string_view bytes) {
-    constexpr std::string_view SPACE_OR_BYTE_ORDER_MARK = " \t\r\n\xEF\xBB\xBF";
-    const std::size_t start = bytes.find_first_not_of(SPACE_OR_BYTE_ORDER_MARK);
-    return start != std::string_view::npos && bytes[start] != '<';
+/// An MP3 opens with a tag, or with the eleven set bits that begin a frame.
+bool isMp3(std::string_view bytes) {
+    return bytes.starts_with("ID3") || (bytes.size() > 1 && bytes[0] == '\xFF' && (bytes[1] & 0xE0) == 0xE0);
 }
 
 bool writeRingtone(std::string_view address, std::string_view sound) {
@@ -37,7 +36,7 @@ bool writeRingtone(std::string_view address, std::string_view sound) {
 /// The download belongs to the app, so the ringtone is saved also when the user has moved on.
 void downloadRingtone(const std::string& address, base::Callback<> onSaved) {
     const auto save = [address, onSaved = std::move(onSaved)](const platform::Bytes& sound) {
-        if (!sound || !mayBeSound(*sound))
+        if (!sound || !isMp3(*sound))
             return base::log("Cannot download the ringtone ", address);
         if (!writeRingtone(address, *sound))
             return showMessage("SEND_RINGTONE_ERROR", MESSAGE_SECONDS);
