@@ -84,6 +84,17 @@ TEST_F(Shell, TheFirstPageOpensAlsoWhenTheServerIsSilent) {
     EXPECT_FALSE(platform.window.frameRequested);
 }
 
+TEST(Entry, ANotificationDuringTheStartWaitsForItsEnd) {
+    test::AppRun run({.date = {.year = 2015, .month = 3, .day = 1}});
+    run.server.latencyMs = 2000;
+    run.launch();
+    ASSERT_TRUE(run.user.waitUntil([&] { return run.page() == "/Preloader"; }));
+    run.platform.push.notificationOpened.emit(std::nullopt);
+    run.user.settle();
+    EXPECT_EQ(run.page(), "/LunvarForm");
+    EXPECT_TRUE(run.user.sees("POWRÓT"));
+}
+
 TEST(Entry, PicksThePictureSizeAndTheBorderByTheScreen) {
     using test::System;
     const std::tuple<System, double, const char*, int> screens[] = {{System::Android, 480, "sd", 24},

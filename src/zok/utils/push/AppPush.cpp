@@ -19,6 +19,12 @@ constexpr double REDIRECT_DELAY_MS = 100;
 constexpr platform::LocalTime CAMPAIGN_END{
     .year = 2015, .month = 3, .day = 29, .hour = 23, .minute = 23, .second = 23};
 
+/// The start must run to its end, since every page needs what it loads. It then follows `waitForRedirect`.
+void redirect() {
+    if (mainChain().urlAt(0) != "Preloader")
+        openPage(JOIN_FORM);
+}
+
 } // namespace
 
 AppPush::AppPush() {
@@ -45,7 +51,7 @@ void AppPush::onNotificationOpened() {
     if (!platform::clock().isBefore(CAMPAIGN_END) || !AppModel::tracker())
         return;
     AppModel::tracker()->reportCampaignNotification();
-    platform::clock().after(REDIRECT_DELAY_MS, {this, [] { openPage(JOIN_FORM); }});
+    platform::clock().after(REDIRECT_DELAY_MS, {this, redirect});
     waitForRedirect = JOIN_FORM;
 }
 
