@@ -318,8 +318,11 @@ void Monkey::leapToPage() {
     }
     Model::getURL(address, layer);
     // The app only ever passes through a blank page.
-    if (layer == zok::MAIN_LAYER && entry->className.starts_with("Blank"))
+    if (layer == zok::MAIN_LAYER && entry->className.starts_with("Blank")) {
+        _user.wait(_dice.between(0, 1));
+        lookAround();
         zok::openPage(_dice.pick({"Guides", "FruitsListPage", "EkoDomWoda"}));
+    }
 }
 
 void Monkey::visitBackground() {
