@@ -156,8 +156,8 @@ public:
         if (!errand.module.empty()) {
             module = *test::fileOnDisk(base::concat(ZOK_SERVER_FOLDER, "/modules/", errand.module, ".xml"));
             server.setModule(errand.module, module);
-            _storedModule = base::concat(AppModel::LOCAL_STORAGE, "data/xml/", errand.module, ".xml");
-            platform.files.documents[_storedModule] = module;
+            storedModule = base::concat(AppModel::LOCAL_STORAGE, "data/xml/", errand.module, ".xml");
+            platform.files.documents[storedModule] = module;
             _soundBodies.insert(module);
         }
         platform.network.handler = [this, serve = platform.network.handler](const Request& request) {
@@ -186,7 +186,7 @@ public:
     }
 
     void expectNothingLost() {
-        EXPECT_TRUE(_storedModule.empty() || platform.files.documents.contains(_storedModule));
+        EXPECT_TRUE(storedModule.empty() || platform.files.documents.contains(storedModule));
         for (const auto& [path, bytes] : platform.files.documents)
             EXPECT_TRUE(_soundBodies.contains(bytes)) << path << " holds rubbish";
         const AppData stored;
@@ -194,12 +194,13 @@ public:
         EXPECT_TRUE(stored.hasBonus || (_errand.tookPlace && _errand.tookPlace(*this))) << "the gift is gone";
     }
 
+    /// The sound text of the module, and the path of its copy on the phone.
     std::string module;
+    std::string storedModule;
     Response (*serverFault)(const Request&, const std::string&) = nullptr;
 
 private:
     const Errand& _errand;
-    std::string _storedModule;
     std::set<std::string> _soundBodies;
 };
 
@@ -263,7 +264,7 @@ TEST_P(ContentFaults, EachPartOfAnItemMayBeMissing) {
         world.server.setModule(GetParam().module, damaged);
         ASSERT_NO_FATAL_FAILURE(world.start());
         world.runErrand();
-        EXPECT_EQ(AppModel::moduleDatas()[GetParam().module].markup(), base::Xml::parse(damaged).markup());
+        EXPECT_TRUE(world.platform.files.documents[world.storedModule] == damaged) << "it was not downloaded";
     }
 }
 
