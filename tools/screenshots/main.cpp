@@ -3,6 +3,7 @@
 
 #include "base/Log.h"
 #include "display/Stage.h"
+#include "display/TextField.h"
 #include "host/Host.h"
 #include "server/ContentServer.h"
 #include "tools/EveryPage.h"
@@ -15,10 +16,13 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QQuickItem>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <ctime>
 #include <iostream>
 
 namespace {
@@ -32,11 +36,62 @@ void wait(int ms) {
     loop.exec();
 }
 
-/// Waits until nothing moves and no short delay is pending, or a few seconds at most.
+/// Waits until nothing moves, no short delay is pending and no thread works (on decoding a picture, say),
+/// or some seconds at most.
 void settle() {
-    const QDeadlineTimer deadline(8000);
-    for (int quietLooks = 0; quietLooks < 6 && !deadline.hasExpired(); wait(50))
-        quietLooks = display::stage().juggler().timeUntilDue() > 1.05 ? quietLooks + 1 : 0;
+    constexpr std::clock_t IDLE_WORK = CLOCKS_PER_SEC / 500;
+    const QDeadlineTimer deadline(12'000);
+    for (int quietLooks = 0; quietLooks < 6 && !deadline.hasExpired();) {
+        const std::clock_t before = std::clock();
+        wait(50);
+        const bool idle = std::clock() - before < IDLE_WORK;
+        quietLooks = idle && display::stage().juggler().timeUntilDue() > 1.05 ? quietLooks + 1 : 0;
+    }
+}
+
+/// The web engine starts, loads and paints in processes of its own, long after the page has settled.
+void awaitWebPage(const QQuickWindow& window) {
+    const auto isLoading = [&window] {
+        return std::ranges::any_of(window.contentItem()->childItems(), [](const QQuickItem* item) {
+            const QVariant progress = item->property("loadProgress");
+            return progress.isValid() && progress.toInt() < 100;
+        });
+    };
+    if (!isLoading())
+        return;
+    for (const QDeadlineTimer deadline(60'000); isLoading(); wait(50)) {
+        if (deadline.hasExpired())
+            return base::warn("The web page did not load.");
+    }
+    constexpr int FIRST_PAINT_MS = 3000;
+    wait(FIRST_PAINT_MS);
+}
+
+/// Every page, and then what merely opening one does not show: a calendar, a panel and search results.
+Steps tour() {
+    const base::Point middle = display::stage().stageRect().center();
+    Steps steps = tools::everyPage();
+    steps.insert(steps.end(), {"FilterFruitsMainPage?item=jablko",
+                               base::concat("wheel:", middle.x, ',', middle.y, ',', 4 * middle.y),
+                               "o#OverMenu", "press:O ZOK", "press:Szukaj w aplikacji...", "type:woda"});
+    return steps;
+}
+
+void tap(base::Point place) {
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
+        platform::window().touched.emit({0, phase, place});
+}
+
+/// Taps the topmost field with that text; false when there is none.
+bool press(const display::DisplayObject& object, std::string_view text) {
+    const auto* field = dynamic_cast<const display::TextField*>(&object);
+    if (field && field->text() == text) {
+        tap(field->stageBounds().center());
+        return true;
+    }
+    const auto* sprite = dynamic_cast<const display::Sprite*>(&object);
+    return sprite && std::any_of(sprite->children().rbegin(), sprite->children().rend(),
+                                 [text](const auto& child) { return press(*child, text); });
 }
 
 /// Into the input that has the focus, followed by the enter key.
@@ -51,8 +106,10 @@ void perform(const std::string& step) {
     const Steps numbers = base::split(base::afterFirst(step, ":"), ',');
     const auto number = [&](std::size_t index) { return base::toNumber(numbers.at(index)); };
     if (step.starts_with("tap:")) {
-        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
-            platform::window().touched.emit({0, phase, {number(0), number(1)}});
+        tap({number(0), number(1)});
+    } else if (step.starts_with("press:")) {
+        if (!press(display::stage(), base::afterFirst(step, ":")))
+            base::warn("Nothing to ", step);
     } else if (step.starts_with("wheel:")) {
         platform::window().wheelTurned.emit({number(0), number(1)}, number(2));
     } else if (step.starts_with("type:")) {
@@ -68,7 +125,7 @@ int main(int argc, char** argv) {
     const Steps arguments(argv + 1, argv + argc);
     if (arguments.size() < 2) {
         std::cerr << "usage: zok-screenshots FOLDER WxH [ADDRESS | o#ADDRESS | tap:X,Y | wheel:X,Y,DISTANCE "
-                     "| type:TEXT]...\n";
+                     "| press:TEXT | type:TEXT]...\n";
         return EXIT_FAILURE;
     }
 
@@ -96,9 +153,10 @@ int main(int argc, char** argv) {
     bool saved = folder.mkpath(".");
     int count = 0;
     for (const std::string& step :
-         arguments.size() > 2 ? Steps(arguments.begin() + 2, arguments.end()) : tools::everyPage()) {
+         arguments.size() > 2 ? Steps(arguments.begin() + 2, arguments.end()) : tour()) {
         perform(step);
         settle();
+        awaitWebPage(host.window());
         const QString name = QString::fromStdString(step).left(40).replace(QRegularExpression("\\W"), "_");
         saved &= host.window().grabWindow().save(
             folder.filePath(QString::asprintf("%02d-", ++count) + name + ".png"));
