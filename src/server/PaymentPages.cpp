@@ -11,6 +11,7 @@ constexpr char HEAD[] = R"(<!DOCTYPE html>
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <link rel="icon" href="data:,">
 <style>
+  html { font-size: max(16px, 2.5vw); }
   body { max-width: 30rem; margin: 0 auto; padding: 1.25rem; background: #F4F3EC; color: #4A4A4A;
          font: 1rem/1.4 "Liberation Sans", sans-serif; text-align: center; overflow-wrap: anywhere; }
   h1 { margin: 0 0 1rem; color: #006262; font-size: 1.5rem; }
