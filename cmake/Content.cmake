@@ -7,7 +7,7 @@ find_program(SOX sox REQUIRED)
 
 set(ART ${PROJECT_SOURCE_DIR}/art)
 set(CONTENT ${PROJECT_SOURCE_DIR}/content)
-set(SHARED_SHAPES ${ART}/backgrounds/lib/shapes.svg)
+set(SHARED_SHAPES ${ART}/backgrounds/lib/shapes.svg ${ART}/backgrounds/bg_night.svg)
 
 # content_file(<output> <arguments of add_custom_command>...) adds one file to the target `content`.
 function(content_file output)

@@ -61,6 +61,7 @@ TEST_F(Fruits, AMonthLeadsToItsProductsAndBackToTheSamePlaceInItsList) {
     startAtHome();
     open("EkoZakupy");
     tapAndSettle("OWOCE I WARZYWA");
+    EXPECT_TRUE(user.findImage("month_august"));
     tapAndSettle("SIERPIEŃ");
     EXPECT_TRUE(user.sees("AGREST"));
 

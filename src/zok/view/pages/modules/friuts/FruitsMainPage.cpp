@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "zok/view/pages/modules/friuts/MonthSquare.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zok {
@@ -17,6 +18,14 @@ double squareSide(double headingBottom) {
     const double byWidth = whole((0.9 * stageWidth() + GAPS_ACROSS) / COLUMNS);
     const double byHeight = (stageHeight() - headingBottom - units(80)) / ROWS;
     return byHeight < byWidth ? whole(byHeight) - whole(units(10)) : byWidth;
+}
+
+/// Up and to the left, clear of the month's name.
+std::shared_ptr<Image> monthPicture(std::string_view name, double side) {
+    const auto image = picture(name);
+    image->setScale(image->scaleX() * 0.62 * side / std::max(image->height(), 1.0));
+    image->setPosition(whole(0.12 * side), whole(0.08 * side));
+    return image;
 }
 
 base::Listener opener(const base::Owner& owner, std::string address) {
@@ -49,6 +58,8 @@ void FruitsMainPage::addGrid(double headingBottom) {
         const auto edge = outline({side, side}, std::ceil(units(1)), AppModel::COLOR_BTNS);
         edge->setAlpha(0.3);
         square->addChild(edge);
+        if (const auto ico = month.attribute("ico"))
+            square->addChild(monthPicture(*ico, side));
         const int row = index / COLUMNS;
         square->setPosition(left + index % COLUMNS * (side + GAP), top + row * (side + GAP));
         addChild(square);
