@@ -68,6 +68,7 @@ TEST_F(Fishes, BackLeadsFromAFishToItsCategoryAndThenOut) {
     tapAndSettle("Bieługa");
     ASSERT_TRUE(user.sees("Huso huso"));
     EXPECT_EQ(user.findText("Huso huso")->format().color, 0xDE695DU);
+    EXPECT_GE(user.findText("Bieługa")->stageBounds().y, band().stageBounds().bottom()) << "pale on the band";
 
     tapAndSettle("POWRÓT");
     expectCategory("red", "Tym gatunkom grozi całkowite wyginięcie.", "Bieługa");
