@@ -21,10 +21,11 @@ double squareSide(double headingBottom) {
 }
 
 /// Up and to the left, clear of the month's name.
-std::shared_ptr<Image> monthPicture(std::string_view name, double side) {
+std::shared_ptr<Image> monthPicture(std::string_view name, const base::Rect& square) {
+    const double side = square.width;
     const auto image = picture(name);
     image->setScale(image->scaleX() * 0.62 * side / std::max(image->height(), 1.0));
-    image->setPosition(whole(0.12 * side), whole(0.08 * side));
+    image->setPosition(square.x + whole(0.12 * side), square.y + whole(0.08 * side));
     return image;
 }
 
@@ -47,6 +48,10 @@ void FruitsMainPage::addGrid(double headingBottom) {
     const double left = whole((stageWidth() - COLUMNS * side - GAPS_ACROSS) / 2);
     const double top = whole(headingBottom + units(30));
 
+    // Above all the squares and not inside each, so that they are drawn in one call.
+    const auto pictures = std::make_shared<Sprite>();
+    pictures->setTouchable(false);
+
     double bottom = top;
     for (int index = 0; const Xml& month : data()->xml("months").children("month")) {
         controls::ButtonOptions look = monthSquare(side, "monthBtnSkin", month.text(), 0.18 * side);
@@ -58,14 +63,19 @@ void FruitsMainPage::addGrid(double headingBottom) {
         const auto edge = outline({side, side}, std::ceil(units(1)), AppModel::COLOR_BTNS);
         edge->setAlpha(0.3);
         square->addChild(edge);
-        if (const auto ico = month.attribute("ico"))
-            square->addChild(monthPicture(*ico, side));
         const int row = index / COLUMNS;
         square->setPosition(left + index % COLUMNS * (side + GAP), top + row * (side + GAP));
         addChild(square);
-        fadeIn(*square, 0.3, 0.06 * index++);
+        const double delay = 0.06 * index++;
+        fadeIn(*square, 0.3, delay);
+        if (const auto ico = month.attribute("ico")) {
+            const auto image = monthPicture(*ico, {square->x(), square->y(), side, side});
+            pictures->addChild(image);
+            fadeIn(*image, 0.3, delay);
+        }
         bottom = square->bottom();
     }
+    addChild(pictures);
     addShowAllButton(bottom + whole(units(10)));
 }
 
