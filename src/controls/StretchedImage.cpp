@@ -34,7 +34,7 @@ bool isOneColor(const display::Texture& texture) {
     if (bitmap.pixels.empty())
         return true;
     const auto pixelAt = [&](double x, double y) {
-        return bitmap.pixels[static_cast<std::size_t>(base::toInt32(y) * bitmap.width + base::toInt32(x))];
+        return bitmap.pixels[std::int64_t{base::toInt32(y)} * bitmap.width + base::toInt32(x)];
     };
     const base::Rect& region = texture.region;
     const std::uint32_t first = pixelAt(region.x, region.y);

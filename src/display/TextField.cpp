@@ -91,6 +91,7 @@ void TextField::render(Painter& painter) {
 void TextField::shape() {
     _font = _text.empty() ? nullptr : stage().fonts().find(_format.font);
     _glyphs = _font ? _font->shape(_text) : std::vector<ShapedGlyph>();
+    _placed.reserve(_glyphs.size()); // Now, and not in the frame that scrolls the text into view.
     layOut();
 }
 

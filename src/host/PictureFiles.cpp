@@ -25,9 +25,10 @@ std::shared_ptr<Bitmap> decodeNow(const std::string& bytes) {
     if (image.isNull())
         return nullptr;
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.constBits());
-    return std::make_shared<Bitmap>(Bitmap{.width = image.width(),
-                                           .height = image.height(),
-                                           .pixels = {pixels, pixels + image.width() * image.height()}});
+    return std::make_shared<Bitmap>(
+        Bitmap{.width = image.width(),
+               .height = image.height(),
+               .pixels = {pixels, pixels + qsizetype{image.width()} * image.height()}});
 }
 
 bool saveAsNewFile(const Bitmap& bitmap, const QString& folder) {

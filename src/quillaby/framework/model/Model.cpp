@@ -194,9 +194,8 @@ void Model::setUser(amf::Value user) {
     dispatchEvent(USER_UPDATED);
 }
 
-std::string Model::getStackTraceError(std::source_location caller) {
-    return base::concat("Error: Stacktrace\n\tat ", caller.function_name(), " [", caller.file_name(), ':',
-                        caller.line(), ']');
+std::string Model::getStackTraceError(const char* function, int line) {
+    return base::concat("Error: Stacktrace\n\tat ", function, ':', line);
 }
 
 } // namespace quillaby

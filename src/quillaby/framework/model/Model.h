@@ -7,8 +7,6 @@
 #include "quillaby/framework/model/ViewStateHistory.h"
 #include "quillaby/utils/structure/Utils.h"
 
-#include <source_location>
-
 namespace quillaby {
 
 class Config;
@@ -146,8 +144,8 @@ public:
     [[nodiscard]] static LoaderQueue& loader() { return *getInstance()._loader; }
 
     /// Names the calling line, for debugging.
-    [[nodiscard]] static std::string
-    getStackTraceError(std::source_location caller = std::source_location::current());
+    [[nodiscard]] static std::string getStackTraceError(const char* function = __builtin_FUNCTION(),
+                                                        int line = __builtin_LINE());
     /// Has the object measure itself.
     static void setSize(const auto& object) { static_cast<void>(object.height()); }
 

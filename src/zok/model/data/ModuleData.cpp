@@ -25,7 +25,7 @@ bool isAddressSegment(std::string_view url) {
 
 Entry makeEntry(const base::Xml& item, int index, const quillaby::StructureObj& section,
                 const ItemEntries& kind) {
-    const Entry entry = quillaby::Utils::attributesObj(item);
+    Entry entry = quillaby::Utils::attributesObj(item);
     entry->name = item.child("name").text();
     entry->url = kind.urlPrefix.empty() ? item.child("url").text() : base::concat(kind.urlPrefix, index);
     entry->className = kind.className;

@@ -106,7 +106,7 @@ Text AppData::userInput(std::string_view keyboardType) const {
     return amf::Value(members())[base::concat(USER_INPUT_PREFIX, keyboardType)].text();
 }
 
-void AppData::setUserInput(std::string_view keyboardType, Text text) {
+void AppData::setUserInput(std::string_view keyboardType, const Text& text) {
     setMember(base::concat(USER_INPUT_PREFIX, keyboardType), text);
 }
 

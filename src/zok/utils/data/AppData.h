@@ -22,7 +22,7 @@ public:
 
     /// The member "user_" + `keyboardType`: what was typed into the welcome input of that type.
     [[nodiscard]] std::optional<std::string> userInput(std::string_view keyboardType) const;
-    void setUserInput(std::string_view keyboardType, std::optional<std::string> text);
+    void setUserInput(std::string_view keyboardType, const std::optional<std::string>& text);
 
     std::optional<std::string> userLogin;
     /// Stored as "register".

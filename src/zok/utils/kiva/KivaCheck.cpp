@@ -79,11 +79,11 @@ void KivaCheck::vibrate() {
 
 KivaCheck::Description KivaCheck::describeAndroidDevice() {
     const platform::DeviceInfo info = device().info();
-    const Description description{.full = base::join({info.brand, info.model, info.product, info.version,
-                                                      info.board, info.manufacturer, info.sdk},
-                                                     ", "),
-                                  .brief = info.brand + ", " + info.model,
-                                  .analyticsLabel = "android_device_" + info.brand + "__" + info.model};
+    Description description{.full = base::join({info.brand, info.model, info.product, info.version,
+                                                info.board, info.manufacturer, info.sdk},
+                                               ", "),
+                            .brief = info.brand + ", " + info.model,
+                            .analyticsLabel = "android_device_" + info.brand + "__" + info.model};
     base::log(description.full, " | ", description.brief, " | ", description.analyticsLabel);
     return description;
 }

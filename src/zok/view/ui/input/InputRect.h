@@ -14,7 +14,7 @@ public:
         platform::SoftKeyboard keyboardType = platform::SoftKeyboard::Default;
     };
 
-    explicit InputRect(Data data);
+    explicit InputRect(Data given);
 
     void showInput();
     void hideInput() { _input.reset(); }
