@@ -36,7 +36,7 @@ const Font* Fonts::find(std::string_view name) {
 
 Fonts::Glyph Fonts::glyph(const Font& font, std::uint32_t index, double size, double shift) {
     const double rasterSize = std::clamp(std::round(size * 4) / 4, 1.0, LARGEST_RASTER_SIZE);
-    const std::tuple key{&font, index, rasterSize, std::round(shift * shiftSteps(size)) / shiftSteps(size)};
+    const std::tuple key{&font, index, rasterSize, std::floor(shift * shiftSteps(size)) / shiftSteps(size)};
 
     auto cached = _glyphs.find(key);
     if (cached == _glyphs.end()) {

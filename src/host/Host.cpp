@@ -12,6 +12,10 @@
 #include <unistd.h>
 #endif
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace host {
 namespace {
 
@@ -26,9 +30,18 @@ void prepareLinuxDesktop() {
 #endif
 }
 
+/// Left alone, the C library raises this limit whenever a large block is freed, and from then on keeps
+/// the megabytes that decoding a picture needed for a moment.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 std::unique_ptr<QGuiApplication> startQt(const Options& options) {
     logToStandardError(options.verbose);
     prepareLinuxDesktop();
+    returnLargeBlocksToTheSystem();
     // Textures are uploaded straight from the app's bitmaps, so drawing must stay on the app's thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     // The window paces the frames itself; Qt's own wait before drawing would only add lag.

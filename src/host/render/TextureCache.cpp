@@ -5,8 +5,8 @@
 namespace host {
 namespace {
 
-/// About three seconds of motion.
-constexpr std::uint64_t KEPT_FRAMES = 180;
+/// About half a second of motion.
+constexpr std::uint64_t KEPT_FRAMES = 30;
 
 } // namespace
 
