@@ -36,6 +36,7 @@ Button::Button(ButtonOptions options) : _label(add<display::TextField>(0, 0, "",
                              onTouch(touch);
                      }});
     _tap.pressedChanged.connect({this, &Button::showState});
+    _tap.tapped.connect({this, &Button::trigger});
     setOptions(std::move(options));
 }
 
@@ -75,8 +76,7 @@ void Button::setSelected(bool selected) {
 }
 
 void Button::onTouch(const display::Touch& touch) {
-    if (_tap.follow(touch))
-        trigger();
+    _tap.follow(touch);
 }
 
 void Button::trigger() {

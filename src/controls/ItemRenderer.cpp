@@ -7,6 +7,12 @@ namespace controls {
 ItemRenderer::ItemRenderer() {
     setUseHandCursor(true);
     touched.connect({this, &ItemRenderer::onTouch});
+    _tap.tapped.connect({this, [this] {
+                             if (isEnabled()) {
+                                 dispatchBubblingEvent(base::Event::TRIGGERED);
+                                 setSelected(true);
+                             }
+                         }});
 }
 
 void ItemRenderer::setData(ListItem data) {
@@ -29,10 +35,7 @@ void ItemRenderer::onTouch(const display::Touch& touch) {
     else if (touch.isOver())
         _watchingScroll.cancel();
 
-    if (_tap.follow(touch) && isEnabled()) {
-        dispatchBubblingEvent(base::Event::TRIGGERED);
-        setSelected(true);
-    }
+    _tap.follow(touch);
 }
 
 } // namespace controls

@@ -150,7 +150,7 @@ void ScrollContainer::onTouch(const display::Touch& touch) {
         _horizontal.current = place.x;
         _vertical.current = place.y;
     } else if (touch.phase == TouchPhase::Ended) {
-        _touchId.reset();
+        _endedTouchId = *std::exchange(_touchId, std::nullopt);
         onTouchEnded();
         _horizontal.dragging = _vertical.dragging = false;
         update();

@@ -88,6 +88,8 @@ protected:
     [[nodiscard]] virtual bool mayStartDrag(const Axis& axis, const Axis& other) const;
     /// The finger was lifted: an axis past its edge springs back, and a dragged one is thrown.
     virtual void onTouchEnded();
+    /// The touch whose end is being handled.
+    [[nodiscard]] int endedTouchId() const { return _endedTouchId; }
 
     void layOut() override;
     void onEnabledChanged() override;
@@ -118,6 +120,7 @@ private:
     bool _snapToPages;
 
     std::optional<int> _touchId;
+    int _endedTouchId = 0;
     double _sampledAtMs = 0;
     double _minimumDrag = 0;
     base::Scope _frames{this};

@@ -37,6 +37,7 @@ bool showsAnywhere(const display::DisplayObject& object) {
 } // namespace
 
 TextInput::TextInput(TextInputOptions options) : _options(std::move(options)), _box(add<Sprite>()) {
+    _tap.tapped.connect({this, [this] { setFocus(); }});
     _options.format = inWholeSize(_options.format);
     _options.promptFormat.hAlign = _options.format.hAlign;
     _options.promptFormat.vAlign = _options.format.vAlign = _options.multiline ? VAlign::Top : VAlign::Center;
@@ -118,8 +119,7 @@ void TextInput::layOut() {
 }
 
 void TextInput::onTouch(const display::Touch& touch) {
-    if (_tap.follow(touch))
-        setFocus();
+    _tap.follow(touch);
 }
 
 void TextInput::onTouchBeginning(const display::Touch& touch) {

@@ -143,6 +143,12 @@ void Driver::tap(std::string_view text) {
     tap(*field);
 }
 
+base::Point Driver::placeOf(std::string_view text) const {
+    const auto field = findText(text);
+    EXPECT_TRUE(field && isReachable(*field)) << "no \"" << text << "\" to touch";
+    return field ? shownArea(*field).center() : base::Point{};
+}
+
 void Driver::tapImage(std::string_view texture) {
     const auto image = findImage(texture);
     ASSERT_TRUE(image) << "no picture \"" << texture << "\" on screen";

@@ -77,6 +77,8 @@ public:
     void shake();
 
     [[nodiscard]] base::Point center() const { return display::stage().stageRect().center(); }
+    /// The middle of where the text shows, for a gesture that begins on it.
+    [[nodiscard]] base::Point placeOf(std::string_view text) const;
 
 private:
     [[nodiscard]] static display::Sprite::Children everything();

@@ -100,7 +100,9 @@ void Anim::onTouch(const Touch& touch) {
     if (touch.isOver()) {
         _touchId.reset();
         const auto page = _dragged.lock();
-        if (page && (touch.phase == TouchPhase::Cancelled || !swipeToNeighbour()))
+        if (page && touch.phase == TouchPhase::Ended && swipeToNeighbour(touch.id))
+            return;
+        if (page)
             juggler().tween(*page, RETURN_SECONDS, {.x = 0, .y = 0, .easing = Easing::EaseOut});
     } else {
         _distance = touch.position - touch.start;
@@ -114,7 +116,7 @@ void Anim::stopSwiping() {
     _touchId.reset();
 }
 
-bool Anim::swipeToNeighbour() {
+bool Anim::swipeToNeighbour(int touchId) {
     const Entry top = mainChain().first();
     if (!_shown || !top || (_moveValue <= SWIPE_SHARE && std::abs(along(_lastStep)) <= FLICK_STEP))
         return false;
@@ -123,6 +125,9 @@ bool Anim::swipeToNeighbour() {
     const auto url = top->xml("directions").child(side).attribute("url");
     if (!url || !_shown->data()->xml("directions").child(side))
         return false;
+    // The gesture was a swipe, so the button that it began on must not click as well.
+    if (const auto page = _dragged.lock())
+        display::stage().touches().claim(touchId, *page);
     stopSwiping();
     openPage(url, from);
     return true;

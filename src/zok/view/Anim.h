@@ -56,7 +56,7 @@ private:
     void onShown(quillaby::TesselPage& page);
     void onTouch(const display::Touch& touch);
     void stopSwiping();
-    [[nodiscard]] bool swipeToNeighbour();
+    [[nodiscard]] bool swipeToNeighbour(int touchId);
     [[nodiscard]] double along(base::Point point) const { return _horizontal ? point.x : point.y; }
     [[nodiscard]] double screenLength() const;
 

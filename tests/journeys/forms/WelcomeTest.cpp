@@ -62,6 +62,21 @@ TEST_F(Welcome, WhatIsInvalidIsMarkedAndNeverKept) {
     EXPECT_TRUE(seesMessage("LUNVAR_FORM_POPUP_1"));
 }
 
+TEST_F(Welcome, ADragThatBeginsOnTheButtonDoesNotPressIt) {
+    start();
+    open("Welcome_Name");
+    fillIn(0, "Łó");
+    user.drag(user.placeOf(GO), {0, 120});
+    user.settle();
+    EXPECT_FALSE(seesMessage("FORM_VALIDATE_FALSE"));
+    EXPECT_EQ(page(), "/Welcome_Name");
+
+    user.press(user.placeOf(GO));
+    user.moveTo(user.placeOf(GO) + base::Point{6, 4}); // A finger that wanders a little still taps.
+    user.release();
+    dismissMessage("FORM_VALIDATE_FALSE");
+}
+
 TEST_F(Welcome, SwipesStepThroughTheFlowWithoutKeepingAnything) {
     const auto pageAfter = [this](void (test::Driver::*gesture)(base::Point, base::Point), base::Point way) {
         (user.*gesture)({320, 350}, way);

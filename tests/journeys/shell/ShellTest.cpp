@@ -285,15 +285,30 @@ TEST_F(Shell, AShakeIsAStrongReadingAndSixCalmOnes) {
     EXPECT_EQ(platform.device.vibrations.back(), 50);
 }
 
-TEST_F(Shell, AFramedButtonClicksWhereverTheFingerLiftsUnlessDisabled) {
+TEST_F(Shell, AFramedButtonClicksOnlyForAFingerThatStaysNearWhereItPressed) {
     startPlain();
-    for (const char* disable : {"false", ""}) {
-        const auto button = display::stage().add<BorderBtn>(DataObject{
+    const auto button = [](const char* disable) {
+        return display::stage().add<BorderBtn>(DataObject{
             {"caption", "BACK"}, {"url", "A"}, {"size", "little"}, {"ico", "ico_tip"}, {"disable", disable}});
-        EXPECT_EQ(button->bounds(), (Rect{0, 0, 320, 160}));
-        EXPECT_EQ(page(), "/First");
-        user.drag({100, 100}, {0, 200});
-    }
+    };
+    const auto disabled = button("false");
+    EXPECT_EQ(disabled->bounds(), (Rect{0, 0, 320, 160}));
+    user.tapAt({100, 100});
+    EXPECT_EQ(page(), "/First");
+    disabled->removeFromParent();
+
+    const auto framed = button("");
+    user.press({300, 100});
+    user.moveTo({300, 180}, 10); // Gone twice as far as a tap may wander.
+    EXPECT_EQ(framed->alpha(), 1);
+    user.moveTo({310, 110});
+    user.release();
+    EXPECT_EQ(page(), "/First");
+
+    user.press({300, 100});
+    EXPECT_EQ(framed->alpha(), 0.8);
+    user.moveTo({330, 115}, 3); // Lifted just off the button, as a hasty tap is.
+    user.release();
     EXPECT_EQ(page(), "/A");
 }
 

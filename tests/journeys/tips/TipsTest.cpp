@@ -77,6 +77,15 @@ TEST_F(Tips, TheSendFormLeadsBackToItsTip) {
     EXPECT_TRUE(user.sees("Tytuł b"));
 }
 
+TEST_F(Tips, ASwipeThatBeginsOnTheSendButtonStepsWithoutPressingIt) {
+    server.setModule("water", moduleOf({"a", "b"}));
+    startAtHome();
+    open("EkoDomWoda?item=a");
+    user.flick(user.placeOf("WYŚLIJ PORADĘ"), {-200, 0});
+    user.settle();
+    EXPECT_EQ(page(), "/EkoDomWoda/b");
+}
+
 TEST_F(Tips, TheTipOfTheDayStaysAllDayAcrossShakesAndRestarts) {
     platform.clock.setDate({2026, 12, 27, 8}); // A Sunday, whose number is 0.
     startAtHome();
@@ -156,6 +165,18 @@ TEST_F(Recipes, OpenAtTheFirstAndKeepTheirPlaceAroundTheSendForm) {
     EXPECT_TRUE(user.sees("Tytuł b"));
     goBack();
     EXPECT_EQ(page(), "/Recipes");
+}
+
+TEST_F(Recipes, AScrollThatBeginsOnTheSendButtonScrollsWithoutPressingIt) {
+    startAtHome();
+    open("RecipesDinners");
+    user.scrollTo("wyślij przepis");
+    const std::string recipe = page();
+    const base::Point before = user.placeOf("wyślij przepis");
+    user.drag(before, {0, 120});
+    user.settle();
+    EXPECT_EQ(page(), recipe);
+    EXPECT_GT(user.placeOf("wyślij przepis").y, before.y + 80);
 }
 
 TEST_F(Recipes, IngredientsCanBeTicked) {

@@ -4,8 +4,6 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 
-#include <algorithm>
-
 namespace zok {
 
 AppBtn::AppBtn(const display::Texture& texture, double outAlpha) : outAlpha(outAlpha) {
@@ -18,13 +16,17 @@ AppBtn::AppBtn(const display::Texture& texture, double outAlpha) : outAlpha(outA
 void AppBtn::initBtnEvents() {
     _listening.cancel();
     touched.connect({_listening, [this](const Touch& touch) { onTouch(touch); }});
+    _tap.pressedChanged.connect({_listening, [this] { showPress(); }});
+    _tap.tapped.connect({_listening, [this](const Touch& touch) { onClickCheck(touch); }});
     setUseHandCursor(true);
-    _hover = false;
+    _hover = _mouseOver = false;
     setAlpha(outAlpha);
 }
 
 void AppBtn::clearBtnEvents() {
     _listening.cancel();
+    _tap.cancel();
+    _mouseOver = false;
     setUseHandCursor(false);
     if (_hover)
         out();
@@ -41,8 +43,8 @@ void AppBtn::destroy() {
 }
 
 void AppBtn::onClickCheck(const Touch& touch) {
-    const auto slop = [] { return std::max(platform::device().info().screenDpi / 8, 16.0); };
-    if (!_extraArea || whole(corvalune::MMath::distanceFast(touch.start, touch.position)) < slop())
+    const double slop = controls::TapTracker::slop(platform::device().info().screenDpi);
+    if (!_extraArea || whole(corvalune::MMath::distanceFast(touch.start, touch.position)) < slop)
         click();
 }
 
@@ -67,11 +69,18 @@ void AppBtn::setExtraArea(const Rect& area) {
 }
 
 void AppBtn::onTouch(const Touch& touch) {
-    const bool interacting = !touch.isOver() && touch.phase != TouchPhase::Left;
-    if (interacting != _hover)
-        interacting ? over() : out();
-    if (touch.phase == TouchPhase::Ended)
-        onClickCheck(touch);
+    if (touch.phase == TouchPhase::Hover || touch.phase == TouchPhase::Left) {
+        _mouseOver = touch.phase == TouchPhase::Hover;
+        showPress();
+    } else {
+        _tap.follow(touch);
+    }
+}
+
+void AppBtn::showPress() {
+    const bool pressed = _tap.isPressed() || _mouseOver;
+    if (pressed != _hover)
+        pressed ? over() : out();
 }
 
 } // namespace zok

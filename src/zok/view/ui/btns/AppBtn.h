@@ -1,11 +1,13 @@
 #pragma once
 
+#include "controls/TapTracker.h"
 #include "zok/view/Design.h"
 
 namespace zok {
 
 /// The base touch button. It is dimmed while pressed, and clicks when the touch that began on it is
-/// lifted, wherever the finger is by then.
+/// lifted after it wandered less than a tap's slop, even just off the button. A scroller or a swipe that
+/// takes the touch, or a finger that travels further, ends the press without a click.
 class AppBtn : public Sprite {
 public:
     /// With a texture it works at once. Without, the subclass draws itself and calls `initBtnEvents`.
@@ -34,9 +36,12 @@ protected:
 
 private:
     void onTouch(const Touch& touch);
+    void showPress();
 
     bool mEnabled = true;
     bool _hover = false;
+    bool _mouseOver = false;
+    controls::TapTracker _tap{*this, controls::TapTracker::Lift::Anywhere};
     std::shared_ptr<Quad> _extraArea;
     base::Scope _listening{this};
 };

@@ -7,7 +7,8 @@ bool AppScrollContainer::mayStartDrag(const Axis& /*axis*/, const Axis& other) c
 }
 
 void AppScrollContainer::onTouchEnded() {
-    dispatchEvent(END_INTERACTION, Swipe{horizontal().speed.latest(), vertical().speed.latest()});
+    dispatchEvent(END_INTERACTION,
+                  Swipe{horizontal().speed.latest(), vertical().speed.latest(), endedTouchId()});
     if (isEnabled())
         ScrollContainer::onTouchEnded();
 }

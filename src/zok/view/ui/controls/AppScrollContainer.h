@@ -5,10 +5,11 @@
 namespace zok {
 
 /// The data of "endInteraction": the finger's last velocity in pixels per millisecond, positive to the
-/// right and downward.
+/// right and downward, and which touch it was.
 struct Swipe {
     double velocityX = 0;
     double velocityY = 0;
+    int touchId = 0;
 };
 
 /// A scroll container whose drags keep to one axis, and whose touches a page can read as swipes.

@@ -1,5 +1,6 @@
 #include "zok/view/ui/controls/SwipeRule.h"
 
+#include "display/Stage.h"
 #include "zok/model/AppModel.h"
 
 #include <cmath>
@@ -17,7 +18,11 @@ void apply(const SwipeRule& rule, AppScrollContainer& container, const Swipe& sw
     const double position =
         rule.vertical ? container.verticalScrollPosition() : container.horizontalScrollPosition();
     const auto move = [&](bool forward) {
-        container.setEnabled(!(forward ? rule.onPulledForward : rule.onPushedBack)());
+        const bool leaving = (forward ? rule.onPulledForward : rule.onPushedBack)();
+        container.setEnabled(!leaving);
+        // The gesture was a swipe, so the button that it began on must not click as well.
+        if (leaving)
+            display::stage().touches().claim(swipe.touchId, container);
     };
 
     // One gesture may pass both tests; the later move decides.
