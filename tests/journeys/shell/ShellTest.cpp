@@ -1,10 +1,12 @@
 #include "display/Image.h"
 #include "support/app/AppRun.h"
+#include "zok/ZOKApp.h"
 #include "zok/view/Anim.h"
 #include "zok/view/BgImage.h"
 #include "zok/view/LaunchImage.h"
 #include "zok/view/pages/SlidingPage.h"
 #include "zok/view/ui/btns/BorderBtn.h"
+#include "zok/view/ui/preloader/ProgressBar.h"
 
 namespace zok {
 namespace {
@@ -310,6 +312,149 @@ TEST_F(Shell, AFramedButtonClicksOnlyForAFingerThatStaysNearWhereItPressed) {
     user.moveTo({330, 115}, 3); // Lifted just off the button, as a hasty tap is.
     user.release();
     EXPECT_EQ(page(), "/A");
+}
+
+// The timings and directions below are what the user feels of the shell; each test fails when one changes.
+
+/// Steps the clock in small steps until the condition holds, and tells how long that took.
+double secondsUntil(test::Driver& user, const std::function<bool()>& condition) {
+    constexpr double STEP = 0.005;
+    double waited = 0;
+    while (!condition() && waited < 10) {
+        user.wait(STEP);
+        waited += STEP;
+    }
+    return waited;
+}
+
+TEST(Entry, TheAppBeginsATenthOfASecondAfterItHasLoaded) {
+    test::AppRun run;
+    run.launch();
+    const double seconds = secondsUntil(run.user, [&] { return !run.user.findAll<ZOKApp>().empty(); });
+    EXPECT_NEAR(seconds, 0.1, 0.01);
+}
+
+TEST_F(Shell, TheStartPageOpensATenthOfASecondAfterTheFirstBackground) {
+    launch();
+    secondsUntil(user, [&] { return user.findAll<LaunchImage>().empty(); });
+    const double seconds = secondsUntil(user, [] { return page() == "/Preloader"; });
+    EXPECT_NEAR(seconds, 0.1, 0.01);
+}
+
+TEST_F(Shell, TheListingIsAskedForWhenTheFullBarHasShownForAMoment) {
+    launch();
+    secondsUntil(user, [&] {
+        const auto bars = user.findAll<ProgressBar>();
+        return !bars.empty() && bars.front()->ratio() == 1;
+    });
+    EXPECT_EQ(server.requestCount("/pl/"), 0);
+    // The main clock counts the wait from the next frames.
+    const double seconds = secondsUntil(user, [] { return AppModel::versionData() != nullptr; });
+    EXPECT_GT(seconds, 0.15);
+    EXPECT_LT(seconds, 0.15 + 3 / 60.0);
+    EXPECT_TRUE(user.waitUntil([&] { return server.requestCount("/pl/") > 0; }));
+}
+
+TEST_F(Shell, APageWaitsATenthOfASecondBeforeItSlidesIn) {
+    startPlain();
+    openPage("A", "right");
+    std::shared_ptr<PlainPage> shown;
+    secondsUntil(user, [&] {
+        const auto pages = user.findAll<PlainPage>();
+        shown = pages.size() == 1 && pages.front()->data()->url == "A" ? pages.front() : nullptr;
+        return shown != nullptr;
+    });
+    ASSERT_TRUE(shown);
+    const double start = 1.5 * stageWidth();
+    EXPECT_EQ(shown->x(), start);
+    const double seconds = secondsUntil(user, [&] { return shown->x() != start; });
+    EXPECT_NEAR(seconds, 0.1, 0.02);
+}
+
+TEST_F(Shell, NewContentFromTheTopComesDownAndTheOldGoesOnDown) {
+    startPlain();
+    open("A");
+    const auto old = user.findAll<PlainPage>().front();
+    openPage("B", "top");
+    user.wait(0.2);
+    EXPECT_GT(old->y(), 0);
+    EXPECT_EQ(old->x(), 0);
+    user.wait(0.3);
+    const auto shown = user.findAll<PlainPage>().back();
+    EXPECT_EQ(shown->data()->url, "B");
+    EXPECT_LT(shown->y(), -stageHeight());
+    user.settle();
+    EXPECT_EQ(shown->y(), 0);
+}
+
+TEST_F(Shell, AThrownPageLeavesAtAnEvenSpeed) {
+    startPlain();
+    for (const bool thrown : {true, false}) {
+        open("A");
+        const auto old = user.findAll<PlainPage>().front();
+        AppModel::anim().touchThrow = thrown;
+        openPage(thrown ? "B" : "First", "right");
+        user.wait(0.2); // Half of the slide.
+        const double half = 0.75 * stageWidth();
+        if (thrown)
+            EXPECT_NEAR(-old->x(), half, 0.1 * half);
+        else
+            EXPECT_LT(-old->x(), 0.6 * half);
+        user.settle();
+    }
+}
+
+TEST_F(Shell, AFlickOfMoreThanTwentySixPixelsInOneStepLeadsOn) {
+    startPlain();
+    for (const double step : {26, 27}) {
+        open("A");
+        user.press({100, 400});
+        user.moveTo({110, 400}, 5);
+        user.moveTo({110 + step, 400});
+        user.release();
+        user.settle();
+        EXPECT_EQ(page(), step > 26 ? "/B" : "/A") << step;
+    }
+}
+
+TEST_F(Shell, TheBackgroundKeepsThreePicturesUntilASlideEndsWithOtherThanThree) {
+    startPlain();
+    const auto pictures = [&] { return user.findAll<BgImage>().front()->children().size(); };
+    ASSERT_EQ(pictures(), 1U);
+    AppModel::setBgImage("bg_sea.jpg");
+    user.wait(0.6); // Shown, and halfway through its slide.
+    AppModel::setBgImage("bg_home.jpg");
+    user.settle();
+    EXPECT_EQ(pictures(), 3U);
+    EXPECT_EQ(topBackground(), "bg_home");
+
+    AppModel::setBgImage("bg_water.jpg");
+    user.settle();
+    EXPECT_EQ(pictures(), 1U);
+    EXPECT_EQ(topBackground(), "bg_water");
+}
+
+TEST_F(Shell, AMessageFollowsItsKeys) {
+    startPlain();
+    const std::tuple<const char*, std::string, double, double> messages[] = {
+        {"FormPopup", "no str", 2, 42},
+        {"FormPopup?str=COPY_SUCCESS&delay=3", Model::getWord("COPY_SUCCESS"), 3, 42},
+        {"FormPopup?str=Zapisano&delay=2.9&fontSize=36.8", "Zapisano", 2, 36},
+        {"FormPopup?str=Zapisano&delay=abc&fontSize=", "Zapisano", 2, 42},
+        {"FormPopup?str=Zapisano&delay=0&fontSize=60", "Zapisano", 2, 60},
+    };
+    for (const auto& [address, text, seconds, size] : messages) {
+        SCOPED_TRACE(address);
+        openOver("blanko");
+        user.settle();
+        openOver(address);
+        user.wait(seconds - 0.05);
+        ASSERT_TRUE(user.findText(text));
+        EXPECT_EQ(user.findText(text)->format().size, units(size));
+        EXPECT_EQ(overPage(), "FormPopup");
+        user.wait(0.1);
+        EXPECT_EQ(overPage(), "");
+    }
 }
 
 } // namespace
