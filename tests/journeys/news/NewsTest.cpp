@@ -171,6 +171,15 @@ TEST_F(Certificates, TheGridOpensOneAndADoubleTapOnCloseLeadsBackOnlyOnce) {
     EXPECT_THAT(thumbnailsShown(), testing::Each(true));
 }
 
+TEST_F(Certificates, TheFarmedFishLabelLeadsToTheFishItNames) {
+    startAtHome();
+    open("Certificates?item=asc");
+    ASSERT_TRUE(user.sees("ASC: ryby z hodowli"));
+    tapAndSettle("zobacz pangę");
+    EXPECT_EQ(page(), "/EkoZakupyRyby");
+    EXPECT_TRUE(user.sees("Pangasianodon hypophthalmus"));
+}
+
 TEST_F(Certificates, ThumbnailsOfALateModuleLoadInTurnAndGoOnPastThoseThatFail) {
     const auto pictured = [](std::string_view name) {
         return item(name, base::concat(R"(<image><md width="9" height="9">/files/news/md/)", name,
