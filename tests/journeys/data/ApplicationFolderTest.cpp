@@ -187,7 +187,7 @@ TEST_F(ShippedData, EveryPageShowsOfflineInFewDrawCallsAndHasAWayBack) {
         SCOPED_TRACE(entry->url);
         open(entry->url + (entry->className == "WallpaperPage" ? "?id=0" : ""));
         EXPECT_EQ(mainChain().urlAt(0), entry->url);
-        EXPECT_LE(platform.window.presented->batches.size(), 16U);
+        EXPECT_LE(ownDrawCalls(), 16);
         if (!overPage().empty())
             goBack();
         goBack();

@@ -1,8 +1,6 @@
 #include "base/Text.h"
-#include "display/Image.h"
 #include "support/app/AppRun.h"
 
-#include <algorithm>
 
 namespace zok {
 namespace {
@@ -11,15 +9,6 @@ namespace {
 class DrawCalls : public test::AppTest {
 protected:
     DrawCalls() : AppTest({.screen = {1080, 2340}}) {}
-
-    /// Those beyond the one that each downloaded picture is bound to cost.
-    std::ptrdiff_t ownDrawCalls() {
-        const auto isDownloaded = [](const auto& image) {
-            return test::Driver::isOnScreen(*image) && base::contains(image->texture().name, "/files/");
-        };
-        return std::ssize(platform.window.presented->batches) -
-               std::ranges::count_if(user.findAll<display::Image>(), isDownloaded);
-    }
 };
 
 TEST_F(DrawCalls, AreFewOnTheGuidesPagesWithAllTheirPictures) {

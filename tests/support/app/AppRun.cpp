@@ -40,6 +40,14 @@ std::string AppRun::overPage() {
     return url == "blanko" ? "" : url;
 }
 
+std::ptrdiff_t AppRun::ownDrawCalls() const {
+    const auto isDownloaded = [](const auto& image) {
+        return test::Driver::isOnScreen(*image) && base::contains(image->texture().name, "/files/");
+    };
+    return std::ssize(platform.window.presented->batches) -
+           std::ranges::count_if(user.findAll<display::Image>(), isDownloaded);
+}
+
 bool AppRun::seesMessage(std::string_view key) const {
     return overPage() == "FormPopup" && user.sees(zok::Model::getWord(key));
 }
