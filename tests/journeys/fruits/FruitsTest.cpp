@@ -1,10 +1,13 @@
 #include "base/Text.h"
+#include "base/Xml.h"
 #include "controls/Button.h"
 #include "support/app/AppRun.h"
 #include "zok/view/pages/modules/friuts/FruitsAlphabet.h"
 #include "zok/view/pages/modules/friuts/ItemCalendar.h"
 #include "zok/view/ui/btns/BorderBtn.h"
 #include "zok/view/ui/preloader/LoaderCircle.h"
+
+#include <set>
 
 namespace zok {
 namespace {
@@ -73,7 +76,7 @@ TEST_F(Fruits, AMonthLeadsToItsProductsAndBackToTheSamePlaceInItsList) {
     tapAndSettle("NASTĘPNY");
     EXPECT_EQ(page(), PRODUCT + "marchew");
     dragAndSettle(user.center(), {-300, 0});
-    EXPECT_EQ(page(), PRODUCT + "ogorek");
+    EXPECT_EQ(page(), PRODUCT + "natka-pietruszki");
     user.flick(user.center(), {200, 0});
     user.settle();
     tapAndSettle("POPRZEDNI");
@@ -139,7 +142,7 @@ TEST_F(Fruits, ADragAlongTheStripJumpsToTheFirstProductOfALetter) {
     openWithStrip("dynia");
 
     user.press(placeOf("B"));
-    EXPECT_TRUE(user.sees("B  (4)"));
+    EXPECT_TRUE(user.sees("B  (6)"));
     user.moveTo(placeOf("Ś"), 5);
     EXPECT_TRUE(user.sees("Ś  (1)"));
     user.release();
@@ -263,6 +266,48 @@ TEST_F(Fruits, DamagedItemsLeaveTheOthersWorking) {
         tapAndSettle("NASTĘPNY");
         EXPECT_EQ(page(), PRODUCT + url);
     }
+}
+
+/// The plain-letter spelling that people type on a keyboard without Polish letters.
+std::string plainLetters(std::string text) {
+    for (const auto& [polish, plain] : {std::pair{"ą", "a"},
+                                        {"ć", "c"},
+                                        {"ę", "e"},
+                                        {"ł", "l"},
+                                        {"ń", "n"},
+                                        {"ó", "o"},
+                                        {"ś", "s"},
+                                        {"ź", "z"},
+                                        {"ż", "z"}})
+        text = base::replaceAll(text, polish, plain);
+    return text;
+}
+
+TEST(ShippedFruits, EveryMonthHasItsSeasonAndEveryKeywordItsPlainSpelling) {
+    const std::string* served = test::fileOnDisk(ZOK_SERVER_FOLDER + std::string("/modules/fruits.xml"));
+    ASSERT_TRUE(served);
+    const auto items = base::Xml::parse(*served).children("item");
+    EXPECT_GE(items.size(), 55U);
+
+    std::vector<int> inSeason(12);
+    for (const base::Xml& item : items) {
+        SCOPED_TRACE(item.child("url").text());
+        const auto months = item.child("content").child("calendar").children("month");
+        ASSERT_EQ(months.size(), 12U);
+        for (size_t month = 0; month < months.size(); ++month) {
+            EXPECT_EQ(months[month].attribute("id").value_or(""), std::to_string(month + 1));
+            const std::string value = months[month].text();
+            EXPECT_TRUE(value == "0" || value == "1" || value == "2" || value == "3") << value;
+            inSeason[month] += value == "1" || value == "2" ? 1 : 0;
+        }
+        std::set<std::string> keywords;
+        for (const auto& keyword : base::split(item.child("content").child("keywords").text(), ','))
+            keywords.insert(std::string(base::trim(keyword)));
+        for (const std::string& keyword : keywords)
+            EXPECT_TRUE(keywords.contains(plainLetters(keyword))) << keyword;
+    }
+    for (size_t month = 0; month < inSeason.size(); ++month)
+        EXPECT_GE(inSeason[month], 8) << "month " << month + 1;
 }
 
 } // namespace
