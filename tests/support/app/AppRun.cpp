@@ -2,6 +2,9 @@
 
 #include "amf/Encoder.h"
 #include "base/Text.h"
+#include "display/Image.h"
+
+#include <algorithm>
 
 namespace test {
 
