@@ -37,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Item{"News", "sikora", "Karmnik z głową", "Ptakom podawaj"},
                     Item{"Fruit", "agrest", "Agrest", "bliski krewny porzeczki"},
                     Item{"Fish", "karp", "Karp", "Cyprinus carpio", 2},
-                    Item{"Certificate", "stokrotka", "EU Ecolabel", "Oficjalne oznakowanie"}),
+                    Item{"Certificate", "stokrotka", "EU Ecolabel", "Oficjalne oznakowanie"},
+                    // Typed without the Polish letters.
+                    Item{"PlainSouvenir", "srodziemne", "Muszla szyńca szlachetnego", "Szyniec szlachetny"},
+                    Item{"PlainNews", "morswin", "Bądź głosem morświna", "jedyny waleń"}),
     [](const auto& row) { return row.param.kind; });
 
 } // namespace
