@@ -100,31 +100,6 @@ TEST_F(Fishes, TheBandEndsUnderThePictureAlsoWhenThatWasHeld) {
     }
 }
 
-/// What people type when their keyboard has no Polish letters.
-std::string plainLetters(std::string text) {
-    static constexpr std::pair<std::string_view, std::string_view> LETTERS[] = {
-        {"ą", "a"}, {"ć", "c"}, {"ę", "e"}, {"ł", "l"}, {"ń", "n"}, {"ó", "o"},
-        {"ś", "s"}, {"ź", "z"}, {"ż", "z"}, {"Ą", "A"}, {"Ć", "C"}, {"Ę", "E"},
-        {"Ł", "L"}, {"Ń", "N"}, {"Ó", "O"}, {"Ś", "S"}, {"Ź", "Z"}, {"Ż", "Z"}};
-    for (const auto& [letter, plain] : LETTERS)
-        text = base::replaceAll(text, letter, plain);
-    return text;
-}
-
-TEST_F(Fishes, TheCounterHoldsEnoughFishesAndEachIsFoundWithoutPolishLetters) {
-    startAtHome();
-    const auto module = base::Xml::parse(
-        platform.files.readNow(platform::File::application("data/xml/fishes.xml")).value_or(""));
-    EXPECT_GE(module.descendants("item").size(), 32U);
-    for (const base::Xml& keywords : module.descendants("keywords")) {
-        std::vector<std::string> words;
-        for (const std::string& word : base::split(keywords.text(), ','))
-            words.emplace_back(base::trim(word));
-        for (const std::string& word : words)
-            EXPECT_NE(std::ranges::find(words, plainLetters(word)), words.end()) << word;
-    }
-}
-
 /// A fish whose text is much longer than the screen.
 std::string longRead(std::string_view picture) {
     std::string texts;

@@ -268,26 +268,10 @@ TEST_F(Fruits, DamagedItemsLeaveTheOthersWorking) {
     }
 }
 
-/// The plain-letter spelling that people type on a keyboard without Polish letters.
-std::string plainLetters(std::string text) {
-    for (const auto& [polish, plain] : {std::pair{"ą", "a"},
-                                        {"ć", "c"},
-                                        {"ę", "e"},
-                                        {"ł", "l"},
-                                        {"ń", "n"},
-                                        {"ó", "o"},
-                                        {"ś", "s"},
-                                        {"ź", "z"},
-                                        {"ż", "z"}})
-        text = base::replaceAll(text, polish, plain);
-    return text;
-}
-
-TEST(ShippedFruits, EveryMonthHasItsSeasonAndEveryKeywordItsPlainSpelling) {
+TEST(ShippedFruits, EveryMonthHasItsSeason) {
     const std::string* served = test::fileOnDisk(ZOK_SERVER_FOLDER + std::string("/modules/fruits.xml"));
     ASSERT_TRUE(served);
     const auto items = base::Xml::parse(*served).children("item");
-    EXPECT_GE(items.size(), 55U);
 
     std::vector<int> inSeason(12);
     for (const base::Xml& item : items) {
@@ -300,11 +284,6 @@ TEST(ShippedFruits, EveryMonthHasItsSeasonAndEveryKeywordItsPlainSpelling) {
             EXPECT_TRUE(value == "0" || value == "1" || value == "2" || value == "3") << value;
             inSeason[month] += value == "1" || value == "2" ? 1 : 0;
         }
-        std::set<std::string> keywords;
-        for (const auto& keyword : base::split(item.child("content").child("keywords").text(), ','))
-            keywords.insert(std::string(base::trim(keyword)));
-        for (const std::string& keyword : keywords)
-            EXPECT_TRUE(keywords.contains(plainLetters(keyword))) << keyword;
     }
     for (size_t month = 0; month < inSeason.size(); ++month)
         EXPECT_GE(inSeason[month], 8) << "month " << month + 1;

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
@@ -18,10 +19,14 @@ using base::Xml;
 const std::vector<std::string> TIPS = {"water", "energy", "waste", "paper", "food", "traveling"};
 const std::vector<std::string> RECIPES = {"breakfast", "dinners", "supper", "snacks"};
 
-std::vector<Xml> itemsOf(const std::string& type) {
+Xml moduleOf(const std::string& type) {
     const std::string* served =
         test::fileOnDisk(ZOK_SERVER_FOLDER + std::string("/modules/") + type + ".xml");
-    return served ? Xml::parse(*served).children("item") : std::vector<Xml>{};
+    return Xml::parse(served ? *served : "");
+}
+
+std::vector<Xml> itemsOf(const std::string& type) {
+    return moduleOf(type).descendants("item");
 }
 
 /// What a reader types on a keyboard without Polish letters.
@@ -58,12 +63,11 @@ std::string portions(int count) {
 
 // The tip of the day and the shake pick from one guide, so each needs enough tips not to repeat for
 // months; a tip is sent by its uid, so those are unique over all the guides.
-TEST(Tips, EachGuideHasTwentyTipsWithTheirOwnUidAndEveryPartFilledIn) {
+TEST(Tips, EveryTipHasItsOwnUidAndEveryPartFilledIn) {
     std::set<std::string> uids;
     for (const std::string& type : TIPS) {
         SCOPED_TRACE(type);
         const std::vector<Xml> items = itemsOf(type);
-        EXPECT_GE(items.size(), 20U);
         for (const Xml& item : items) {
             SCOPED_TRACE(item.childText("url").value_or("?"));
             EXPECT_TRUE(uids.insert(item.childText("uid").value_or("")).second);
@@ -78,28 +82,42 @@ TEST(Tips, EachGuideHasTwentyTipsWithTheirOwnUidAndEveryPartFilledIn) {
 }
 
 // The search matches letters exactly, so "smieci" finds a tip only when its keywords say so too.
-TEST(Tips, EveryKeywordWithPolishLettersAlsoStandsWithoutThem) {
-    for (const std::string& type : TIPS) {
-        for (const Xml& item : itemsOf(type)) {
-            SCOPED_TRACE(item.childText("url").value_or("?"));
-            std::set<std::string> keywords;
-            for (const std::string& keyword :
-                 base::split(item.child("content").childText("keywords").value_or(""), ','))
-                keywords.insert(std::string(base::trim(keyword)));
-            for (const std::string& keyword : keywords)
-                EXPECT_TRUE(keywords.contains(plainLetters(keyword))) << keyword;
+TEST(Content, EveryKeywordWithPolishLettersAlsoStandsWithoutThem) {
+    for (const auto& file : std::filesystem::directory_iterator(ZOK_SERVER_FOLDER "/modules")) {
+        const std::string type = file.path().stem().string();
+        for (const Xml& keywords : moduleOf(type).descendants("keywords")) {
+            SCOPED_TRACE(type + ": " + keywords.parent().parent().childText("url").value_or("?"));
+            std::set<std::string> words;
+            for (const std::string& word : base::split(keywords.text(), ','))
+                words.insert(std::string(base::trim(word)));
+            for (const std::string& word : words)
+                EXPECT_TRUE(words.contains(plainLetters(word))) << word;
         }
     }
 }
 
-TEST(Recipes, EachMealHasTenRecipesThatSayHowManyTheyFeedAndHowLongTheyTake) {
+// Enough of each that a reader comes back: a tip of the day that does not repeat for months, a season
+// in every month, the fish counter as the shops have it.
+TEST(Content, EachModuleHoldsEnoughToKeep) {
+    std::vector<std::pair<std::string, std::size_t>> least = {
+        {"fruits", 55}, {"fishes", 32}, {"cert", 10}, {"news", 10}};
+    for (const std::string& type : TIPS)
+        least.emplace_back(type, 20);
+    for (const std::string& type : RECIPES)
+        least.emplace_back(type, 10);
+    for (const char* type : {"europe", "asia", "africa", "north-america", "south-america", "australia"})
+        least.emplace_back(type, 6);
+    for (const auto& [type, count] : least)
+        EXPECT_GE(itemsOf(type).size(), count) << type;
+}
+
+TEST(Recipes, EveryRecipeSaysHowManyItFeedsAndHowLongItTakes) {
     const std::regex servingsAndTime(R"((\d+) (\S+) · (.+))");
     const std::regex duration(R"(\d+ (minut[ay]?|godzin[ay]?)( .*)?)");
     std::set<std::string> urls;
     for (const std::string& type : RECIPES) {
         SCOPED_TRACE(type);
         const std::vector<Xml> items = itemsOf(type);
-        EXPECT_GE(items.size(), 10U);
         for (const Xml& item : items) {
             SCOPED_TRACE(item.childText("url").value_or("?"));
             EXPECT_TRUE(urls.insert(item.childText("url").value_or("")).second);
