@@ -3,6 +3,9 @@
 #include "amf/Markers.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace amf {
@@ -17,9 +20,35 @@ const auto& entryOf(const Table& table, std::size_t index) {
     return table[index];
 }
 
+/// Externalizable classes whose body is one value, which they stand for. Gateways wrap collections in them.
+constexpr std::array<std::string_view, 2> WRAPPERS = {"flex.messaging.io.ArrayCollection",
+                                                      "flex.messaging.io.ObjectProxy"};
+
 int toSigned(std::uint32_t u29) {
     const auto number = static_cast<std::int32_t>(u29);
     return number < INTEGER_LIMIT ? number : number - 2 * INTEGER_LIMIT;
+}
+
+/// The member name that a dictionary's key gives, read as a script would read it.
+std::string nameOf(const Value& key) {
+    if (const auto text = key.text())
+        return *text;
+    if (const auto flag = key.boolean())
+        return *flag ? "true" : "false";
+    if (key.isNull())
+        return "null";
+    if (key.isUndefined())
+        return "undefined";
+    const auto number = key.number();
+    if (!number)
+        throw Malformed(); // A dictionary keyed by objects has no named members.
+    if (std::isnan(*number))
+        return "NaN";
+    if (std::isinf(*number))
+        return *number > 0 ? "Infinity" : "-Infinity";
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.begin(), digits.end(), *number).ptr;
+    return {digits.begin(), end};
 }
 
 } // namespace
@@ -53,9 +82,10 @@ Value Decoder::readAmf0() {
         return Xml{_reader.keep(_reader.readBytes(_reader.readU32()))};
     case Amf0Marker::Date:
         return readAmf0Date();
-    case Amf0Marker::TypedObject:
-        _reader.readShortText(); // The class name.
-        [[fallthrough]];
+    case Amf0Marker::TypedObject: {
+        const std::string className = _reader.keep(_reader.readShortText());
+        return remember(_amf0Values, [&] { return Value(readAmf0Members(), className); });
+    }
     case Amf0Marker::Object:
         return remember(_amf0Values, [&] { return readAmf0Members(); });
     case Amf0Marker::NamedArray:
@@ -124,6 +154,7 @@ Value Decoder::readAmf3() {
     case Amf3Marker::Date:
         return readAmf3Referable([&](std::uint32_t) { return Date{_reader.readDouble()}; });
     case Amf3Marker::XmlDocument:
+        return readAmf3Referable([&](std::uint32_t header) { return Xml{readBytes(header), true}; });
     case Amf3Marker::Xml:
         return readAmf3Referable([&](std::uint32_t header) { return Xml{readBytes(header)}; });
     case Amf3Marker::ByteArray:
@@ -132,6 +163,28 @@ Value Decoder::readAmf3() {
         return readAmf3Referable([&](std::uint32_t header) { return readAmf3Array(header); });
     case Amf3Marker::Object:
         return readAmf3Referable([&](std::uint32_t header) { return readAmf3Object(header); });
+    case Amf3Marker::IntVector:
+        return readAmf3Referable([&](std::uint32_t header) {
+            return readVector(header, 4,
+                              [&] { return static_cast<int>(static_cast<std::int32_t>(_reader.readU32())); });
+        });
+    case Amf3Marker::UintVector:
+        return readAmf3Referable([&](std::uint32_t header) {
+            return readVector(header, 4, [&] { return static_cast<double>(_reader.readU32()); });
+        });
+    case Amf3Marker::DoubleVector:
+        return readAmf3Referable([&](std::uint32_t header) {
+            return readVector(header, 8, [&] { return _reader.readDouble(); });
+        });
+    case Amf3Marker::ObjectVector:
+        return readAmf3Referable([&](std::uint32_t header) {
+            _reader.readU8(); // Whether its length is fixed.
+            readAmf3Text();   // The class of its elements.
+            return readVector(
+                header, 1, [&] { return readAmf3(); }, false);
+        });
+    case Amf3Marker::Dictionary:
+        return readAmf3Referable([&](std::uint32_t header) { return readDictionary(header); });
     default:
         throw Malformed();
     }
@@ -158,22 +211,55 @@ Value Decoder::readAmf3Array(std::uint32_t header) {
 
 Value Decoder::readAmf3Object(std::uint32_t header) {
     const Traits& traits = readTraits(header);
+    if (traits.isWrapper)
+        return readAmf3();
     Object members;
     for (const std::string_view name : traits.sealedNames)
         members.insert_or_assign(_reader.keep(name), readAmf3());
     if (traits.isDynamic)
         readDynamicMembers(members);
+    return {std::move(members), _reader.keep(traits.className)};
+}
+
+template <typename ReadElement>
+Value Decoder::readVector(std::uint32_t header, std::size_t elementSize, ReadElement readElement,
+                          bool hasFixedFlag) {
+    if (hasFixedFlag)
+        _reader.readU8(); // Whether its length is fixed, which nothing here would enforce.
+    const std::size_t count = header >> 1;
+    if (count > _reader.remaining() / elementSize)
+        throw Malformed();
+    Array elements;
+    elements.reserve(count);
+    for (std::size_t left = count; left > 0; --left) {
+        _reader.spend(1);
+        elements.emplace_back(readElement());
+    }
+    return elements;
+}
+
+Value Decoder::readDictionary(std::uint32_t header) {
+    _reader.readU8(); // Whether its keys are weak references, which means nothing to a copy.
+    Object members;
+    for (std::uint32_t left = header >> 1; left > 0; --left) {
+        std::string name = nameOf(readAmf3());
+        members.insert_or_assign(std::move(name), readAmf3());
+    }
     return members;
 }
 
 const Decoder::Traits& Decoder::readTraits(std::uint32_t header) {
     if (!(header & INLINE_TRAITS))
         return entryOf(_traits, header >> 2);
-    if (header & EXTERNALIZABLE)
-        throw Malformed(); // Only its own class knows where such an object ends.
+    const std::string_view className = readAmf3Text();
+    if (header & EXTERNALIZABLE) {
+        // Only its own class knows where such an object ends, and the wrappers' rule is that of the format.
+        if (std::ranges::find(WRAPPERS, className) == WRAPPERS.end())
+            throw Malformed();
+        return _traits.emplace_back(Traits{.className = className, .isWrapper = true});
+    }
 
-    readAmf3Text(); // The class name.
-    Traits traits{.isDynamic = (header & DYNAMIC) != 0};
+    Traits traits{.className = className, .isDynamic = (header & DYNAMIC) != 0};
     for (std::uint32_t left = header >> 4; left > 0; --left)
         traits.sealedNames.push_back(readAmf3Text());
     return _traits.emplace_back(std::move(traits));

@@ -8,7 +8,11 @@
 namespace amf {
 
 /// The AMF3 value at the start of the bytes, or nothing when they are truncated, cyclic, nested too deeply,
-/// expand out of all proportion, or are otherwise malformed. The class names of objects are dropped.
+/// expand out of all proportion, or are otherwise malformed.
+///
+/// Vectors read as arrays and dictionaries as objects, whose keys become member names. An array collection
+/// or an object proxy reads as the value it wraps; any other externalizable object is malformed, as only
+/// its class knows where it ends.
 std::optional<Value> decodeValue(std::string_view bytes);
 
 /// Reads values that share one set of reference tables, as those of one message do. Throws `Malformed`.
@@ -30,8 +34,11 @@ private:
     using ReferenceTable = std::vector<std::optional<Referent>>;
 
     struct Traits {
+        std::string_view className;
         std::vector<std::string_view> sealedNames;
         bool isDynamic = false;
+        /// The object is one of the wrappers, whose body is the value it stands for.
+        bool isWrapper = false;
     };
 
     Value readAmf0Date();
@@ -42,6 +49,12 @@ private:
     std::string_view readAmf3Text();
     Value readAmf3Array(std::uint32_t header);
     Value readAmf3Object(std::uint32_t header);
+    /// Checks the count against the bytes left before it reserves room, since each element takes at least
+    /// `elementSize` of them.
+    template <typename ReadElement>
+    Value readVector(std::uint32_t header, std::size_t elementSize, ReadElement readElement,
+                     bool hasFixedFlag = true);
+    Value readDictionary(std::uint32_t header);
     const Traits& readTraits(std::uint32_t header);
     void readDynamicMembers(Object& members);
 

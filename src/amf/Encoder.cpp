@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace amf {
 namespace {
@@ -51,7 +52,7 @@ void Encoder::writeAmf3(const Value& value) {
         writeU29(INLINE_VALUE);
         writeDouble(date->millisecondsSinceEpoch);
     } else if (const Xml* xml = value.xml()) {
-        write(Amf3Marker::Xml);
+        write(xml->isDocument ? Amf3Marker::XmlDocument : Amf3Marker::Xml);
         writeInline(xml->markup);
     } else if (const ByteArray* byteArray = value.byteArray()) {
         write(Amf3Marker::ByteArray);
@@ -59,7 +60,7 @@ void Encoder::writeAmf3(const Value& value) {
     } else if (const Array* elements = value.array()) {
         writeArray(*elements, *value.members());
     } else if (const Object* members = value.members()) {
-        writeObject(*members);
+        writeObject(*members, value.className());
     } else {
         write(value.isNull() ? Amf3Marker::Null : Amf3Marker::Undefined);
     }
@@ -120,11 +121,26 @@ void Encoder::writeArray(const Array& elements, const Object& members) {
         writeAmf3(element);
 }
 
-void Encoder::writeObject(const Object& members) {
+void Encoder::writeObject(const Object& members, std::string_view className) {
     write(Amf3Marker::Object);
-    writeU29(INLINE_VALUE | INLINE_TRAITS | DYNAMIC);
-    writeInline(""); // No class name.
-    writeMembers(members);
+    if (className.empty()) {
+        writeU29(INLINE_VALUE | INLINE_TRAITS | DYNAMIC);
+        writeInline("");
+        return writeMembers(members);
+    }
+    // Every member is declared: a reader may set a declared name on an instance of any class, but a
+    // member that is not declared only on a dynamic one.
+    std::vector<const Object::value_type*> named;
+    for (const auto& member : members) {
+        if (!member.first.empty())
+            named.push_back(&member);
+    }
+    writeU29(static_cast<std::uint64_t>(named.size()) << 4 | INLINE_VALUE | INLINE_TRAITS);
+    writeInline(className);
+    for (const auto* member : named)
+        writeInline(member->first);
+    for (const auto* member : named)
+        writeAmf3(member->second);
 }
 
 void Encoder::writeMembers(const Object& members) {

@@ -6,6 +6,7 @@
 namespace amf {
 
 /// The AMF3 form of a value. A member with the empty name is left out: the format ends a list with it.
+/// A typed object keeps its class, and XML its kind.
 std::string encodeValue(const Value& value);
 
 /// Writes values and big-endian fields. It writes no references, since gateways disagree on whether their
@@ -34,7 +35,7 @@ private:
     void writeSwitched(const Value& value);
     void writeInline(std::string_view bytes);
     void writeArray(const Array& elements, const Object& members);
-    void writeObject(const Object& members);
+    void writeObject(const Object& members, std::string_view className);
     void writeMembers(const Object& members);
 
     std::string _bytes;

@@ -39,6 +39,11 @@ enum class Amf3Marker : std::uint8_t {
     Object = 0x0A,
     Xml = 0x0B,
     ByteArray = 0x0C,
+    IntVector = 0x0D,
+    UintVector = 0x0E,
+    DoubleVector = 0x0F,
+    ObjectVector = 0x10,
+    Dictionary = 0x11,
 };
 
 /// The lowest bit of an AMF3 header: the value follows, where otherwise the rest is an index into a table.

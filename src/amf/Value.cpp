@@ -22,10 +22,13 @@ Value::Value(const std::optional<std::string>& text) : Value(text ? Value(*text)
 Value::Value(Array elements) : Value(std::move(elements), {}) {}
 
 Value::Value(Array elements, Object members)
-    : _data(Container{std::make_shared<Array>(std::move(elements)),
-                      std::make_shared<Object>(std::move(members))}) {}
+    : _data(Container{
+          std::make_shared<Array>(std::move(elements)), std::make_shared<Object>(std::move(members)), {}}) {}
 
-Value::Value(Object members) : _data(Container{nullptr, std::make_shared<Object>(std::move(members))}) {}
+Value::Value(Object members) : Value(std::move(members), std::string()) {}
+
+Value::Value(Object members, std::string className)
+    : _data(Container{nullptr, std::make_shared<Object>(std::move(members)), std::move(className)}) {}
 
 bool Value::isTruthy() const {
     if (const auto flag = boolean())
@@ -59,6 +62,11 @@ const Object* Value::members() const {
     return container ? container->members.get() : nullptr;
 }
 
+std::string_view Value::className() const {
+    const auto* container = std::get_if<Container>(&_data);
+    return container ? std::string_view(container->className) : std::string_view();
+}
+
 const Value& Value::operator[](std::string_view name) const {
     static const Value UNDEFINED;
     const Object* all = members();
@@ -69,7 +77,8 @@ const Value& Value::operator[](std::string_view name) const {
 }
 
 bool Value::Container::operator==(const Container& other) const {
-    return sameContent(elements, other.elements) && sameContent(members, other.members);
+    return className == other.className && sameContent(elements, other.elements) &&
+           sameContent(members, other.members);
 }
 
 } // namespace amf

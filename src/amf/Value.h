@@ -23,6 +23,8 @@ struct Date {
 
 struct Xml {
     std::string markup;
+    /// Came as the older kind of XML, which is written back as such.
+    bool isDocument = false;
     bool operator==(const Xml&) const = default;
 };
 
@@ -52,6 +54,8 @@ public:
     /// An array that has named members beside its elements.
     Value(Array elements, Object members);
     Value(Object members);
+    /// An object of a named class, which keeps the name when it is written again.
+    Value(Object members, std::string className);
     /// Keeps a pointer from passing for a flag.
     Value(const void*) = delete;
 
@@ -70,6 +74,8 @@ public:
     const Array* array() const;
     /// The members of an object, or the named members of an array.
     const Object* members() const;
+    /// The class of a typed object; empty for any other value.
+    std::string_view className() const;
 
     /// The member of that name, or undefined when there is none.
     const Value& operator[](std::string_view name) const;
@@ -81,6 +87,7 @@ private:
     struct Container {
         std::shared_ptr<const Array> elements;
         std::shared_ptr<const Object> members;
+        std::string className;
         bool operator==(const Container& other) const;
     };
 

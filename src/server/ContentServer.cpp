@@ -6,13 +6,24 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace server {
+
+/// The library's own handling of one connection, which a derived class may replace but not call by name.
+bool serveConnection(httplib::Server* server,
+                     socket_t socket) __asm__("_ZN7httplib6Server24process_and_close_socketEi");
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,7 +37,103 @@ constexpr char HTML_TYPE[] = "text/html; charset=utf-8";
 constexpr int BAD_REQUEST = 400;
 constexpr int NOT_FOUND = 404;
 constexpr std::size_t MAX_REQUEST_BYTES = 256 * 1024;
-constexpr int IDLE_SECONDS = 2;
+/// How long a connection may wait before its request begins.
+constexpr int IDLE_SECONDS = 1;
+/// How long a request may fall silent once it has begun.
+constexpr int SILENT_SECONDS = 2;
+
+using Clock = std::chrono::steady_clock;
+
+/// Cuts connections that outstay their deadline, whatever they are waiting for.
+class Deadlines {
+public:
+    explicit Deadlines(std::chrono::milliseconds limit) : _limit(limit), _watcher([this] { watch(); }) {}
+
+    ~Deadlines() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _changed.notify_one();
+        _watcher.join();
+    }
+
+    Deadlines(const Deadlines&) = delete;
+    Deadlines& operator=(const Deadlines&) = delete;
+
+    /// Gives a handle of its own on the socket, which `end` closes: so that the socket's number cannot pass
+    /// to a newer connection while the deadline may still cut it.
+    int begin(int socket) {
+        const int handle = dup(socket);
+        if (handle < 0)
+            return handle;
+        {
+            const std::scoped_lock lock(_mutex);
+            _open.emplace(handle, Clock::now() + _limit);
+        }
+        _changed.notify_one();
+        return handle;
+    }
+
+    void end(int handle) {
+        if (handle < 0)
+            return;
+        {
+            const std::scoped_lock lock(_mutex);
+            _open.erase(handle);
+        }
+        close(handle);
+    }
+
+private:
+    void watch() {
+        std::unique_lock lock(_mutex);
+        while (!_stopping) {
+            auto next = Clock::time_point::max();
+            for (auto open = _open.begin(); open != _open.end();) {
+                if (open->second > Clock::now()) {
+                    next = std::min(next, open->second);
+                    ++open;
+                } else {
+                    // Whatever the worker waits for on it then returns at once, and it lets the connection
+                    // go.
+                    ::shutdown(open->first, SHUT_RDWR);
+                    open = _open.erase(open);
+                }
+            }
+            if (next == Clock::time_point::max())
+                _changed.wait(lock);
+            else
+                _changed.wait_until(lock, next);
+        }
+    }
+
+    const std::chrono::milliseconds _limit;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    /// The deadline by handle.
+    std::map<int, Clock::time_point> _open;
+    bool _stopping = false;
+    std::thread _watcher;
+};
+
+/// A server that holds each connection to its deadline.
+class BoundedServer final : public httplib::Server {
+public:
+    explicit BoundedServer(ConnectionLimits limits) : _deadlines(limits.deadline) {
+        new_task_queue = [workers = limits.workers] { return new httplib::ThreadPool(workers); };
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        const int handle = _deadlines.begin(socket);
+        const bool served = serveConnection(this, socket);
+        _deadlines.end(handle);
+        return served;
+    }
+
+    Deadlines _deadlines;
+};
 
 std::optional<std::string> readFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -82,38 +189,46 @@ void routeGateway(httplib::Server& http, ZokService& service) {
     });
 }
 
-void configureConnections(httplib::Server& http) {
+void configureConnections(httplib::Server& http, socket_t& listening) {
     http.set_payload_max_length(MAX_REQUEST_BYTES);
     http.set_tcp_nodelay(true);
-    // An idle connection would hold one of the few worker threads, and delay the server's end.
+    // A connection holds its worker: one request each, and no long waits for it.
     http.set_keep_alive_max_count(1);
     http.set_keep_alive_timeout(IDLE_SECONDS);
+    http.set_read_timeout(SILENT_SECONDS);
     // The library's own choice, SO_REUSEPORT, would let a second server share the port unnoticed.
-    http.set_socket_options([](socket_t socket) {
+    http.set_socket_options([&listening](socket_t socket) {
+        listening = socket;
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
 }
 
-int bindPort(httplib::Server& http, int port) {
-    if (port == 0) {
-        if (const int picked = http.bind_to_any_port(LOOPBACK); picked > 0)
-            return picked;
-    } else if (http.bind_to_port(LOOPBACK, port)) {
-        return port;
-    }
-    throw std::runtime_error(base::concat("cannot listen on port ", port));
+int bindPort(httplib::Server& http, int port, socket_t listening) {
+    int bound = 0;
+    if (port == 0)
+        bound = http.bind_to_any_port(LOOPBACK);
+    else if (http.bind_to_port(LOOPBACK, port))
+        bound = port;
+    if (bound <= 0)
+        throw std::runtime_error(base::concat("cannot listen on port ", port));
+    // The library's queue of connections not yet taken is 5 long, and a client that finds it full waits
+    // a second before it tries again: a burst of clients would all wait.
+    listen(listening, SOMAXCONN);
+    return bound;
 }
 
 } // namespace
 
-ContentServer::ContentServer(const fs::path& folder, int port) : _http(std::make_unique<httplib::Server>()) {
-    configureConnections(*_http);
+ContentServer::ContentServer(const fs::path& folder, int port, ConnectionLimits limits)
+    : _http(std::make_unique<BoundedServer>(limits)) {
+    socket_t listening = -1;
+    configureConnections(*_http, listening);
     routeGateway(*_http, _service);
     routePayments(*_http);
     routeContent(*_http, folder); // Last, as it takes every path that is left.
 
-    _port = bindPort(*_http, port);
+    _port = bindPort(*_http, port, listening);
     _listening = std::async(std::launch::async, [this] { return _http->listen_after_bind(); });
     // A stop that came before the accepting loop had begun would be lost.
     while (!_http->is_running() && _listening.wait_for(1ms) == std::future_status::timeout) {

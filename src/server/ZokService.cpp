@@ -4,12 +4,17 @@
 #include "base/Text.h"
 #include "base/Url.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace server {
 namespace {
 
 constexpr int FIRST_PEOPLE_COUNT = 65080;
 
 constexpr std::size_t JOIN_EMAIL_ARGUMENT = 2;
+/// No e-mail address is longer.
+constexpr std::size_t MAX_EMAIL_BYTES = 254;
 constexpr std::size_t RECIPIENTS_ARGUMENT = 0;
 
 amf::Value argumentAt(const amf::Array& arguments, std::size_t index) {
@@ -63,15 +68,22 @@ amf::Reply ZokService::call(std::string_view target, const amf::Array& arguments
 }
 
 int ZokService::peopleCount() const {
-    return FIRST_PEOPLE_COUNT + static_cast<int>(_joinedEmails.size());
+    return FIRST_PEOPLE_COUNT + _joins;
 }
 
 amf::Value ZokService::join(const amf::Value& email) {
     const std::string address = base::toLower(base::trim(email.text().value_or("")));
-    if (address.empty())
+    if (address.empty() || address.size() > MAX_EMAIL_BYTES)
         return "error";
-    const bool isNew = _joinedEmails.insert(address).second;
-    return isNew ? "ok" : "email";
+    if (!_joinedEmails.insert(address).second)
+        return "email";
+    _joinOrder.push_back(address);
+    if (_joinOrder.size() > _rememberedJoins) {
+        _joinedEmails.erase(_joinOrder.front());
+        _joinOrder.pop_front();
+    }
+    _joins = std::min(_joins + 1, std::numeric_limits<int>::max() - FIRST_PEOPLE_COUNT);
+    return "ok";
 }
 
 } // namespace server

@@ -32,7 +32,7 @@ TEST(AmfPacket, AResultIsReadInEitherEncoding) {
         {"0B 40 8F 40 00 00 00 00 00 00 00", Date{1000}},
         {"0F 00 00 00 04 '<a/>", Xml{"<a/>"}},
         {"03 00 04 'save 02 00 02 'ok 00 00 09", saved},
-        {"10 00 01 'T 00 04 'save 02 00 02 'ok 00 00 09", saved},
+        {"10 00 01 'T 00 04 'save 02 00 02 'ok 00 00 09", Value(saved, "T")},
         {"08 00 00 00 00  00 01 '0 05  00 04 'save 02 00 02 'ok 00 00 09", Value(Array{nullptr}, saved)},
         {"0A 00 00 00 02  03 00 00 09  07 00 01", Array{Object{}, Object{}}},
         {"0A 00 00 00 02  11 06 03 'a  11 06 00", Array{"a", "a"}},

@@ -74,7 +74,11 @@ TEST(AmfValue, IsWrittenAndReadAsTheFormatSays) {
         {"09 03 03 'k 03 01 04 07", Value(Array{7}, Object{{"k", true}})},
         {"0A 0B 01 09 'save 06 05 'ok 01", Object{{"save", "ok"}}},
         {"0B 09 '<a/>", Xml{"<a/>"}},
+        {"07 09 '<a/>", Xml{"<a/>", true}},
         {"0C 05 00 FF", ByteArray{hex("00 FF")}},
+        // A typed object's members are all declared in its traits.
+        {"0A 23 1B 'org.zok.Badge 0B 'level 09 'name 04 03 06 09 'ry C5 9B",
+         Value(Object{{"level", 3}, {"name", "ryś"}}, "org.zok.Badge")},
     };
     for (const auto& [words, value] : samples) {
         const std::string bytes = hex(words);
@@ -94,14 +98,48 @@ TEST(AmfValue, ReferencesAndSealedMembersAreRead) {
         {"09 0B 01  0C 01  08 01 00 00 00 00 00 00 00 00  0A 0B 01 03 'x 04 01 01  0A 06  08 04",
          Array{ByteArray{}, Date{}, point, point, Date{}}},
         // The second object borrows the traits of the first, and the text is their class name.
-        {"09 07 01  0A 13 03 'P 03 'x 04 01  0A 01 04 02  06 00", Array{point, Object{{"x", 2}}, "P"}},
+        {"09 07 01  0A 13 03 'P 03 'x 04 01  0A 01 04 02  06 00",
+         Array{Value(point, "P"), Value(Object{{"x", 2}}, "P"), "P"}},
         // Sealed members, the first with traits of its own, and then a dynamic one.
         {"0A 2B 01 03 'a 03 'b  0A 13 01 03 'x 04 01  02  03 'c 03 01",
          Object{{"a", point}, {"b", false}, {"c", true}}},
-        {"07 09 '<a/>", Xml{"<a/>"}},
+        // A class with a declared and a dynamic member, and a second object that borrows its traits.
+        {"09 05 01  0A 1B 0B 'zok.P 03 'x 04 01 03 'y 04 02 01  0A 01 04 03 01",
+         Array{Value(Object{{"x", 1}, {"y", 2}}, "zok.P"), Value(Object{{"x", 3}}, "zok.P")}},
     };
     for (const auto& [words, value] : samples)
         EXPECT_EQ(decodeValue(hex(words)), std::optional(value)) << words;
+}
+
+TEST(AmfValue, WhatGatewaysSendIsRead) {
+    const std::string collection = "0A 07 43 'flex.messaging.io.ArrayCollection";
+    const Sample samples[] = {
+        // Written by the encoder of the npm package amf3-ts 1.1.0.
+        {"0D 05 00  00 00 00 01  7F FF FF FF", Array{1, 2147483647}},
+        {"0E 05 01  00 00 00 00  FF FF FF FF", Array{0, 4294967295.0}},
+        {"0F 05 00  3F F8 00 00 00 00 00 00  BF D0 00 00 00 00 00 00", Array{1.5, -0.25}},
+        {collection + " 09 05 01 04 01 06 03 'a", Array{1, "a"}},
+        {"0A 07 3B 'flex.messaging.io.ObjectProxy  0A 0B 01 09 'save 06 05 'ok 01", Object{{"save", "ok"}}},
+        // The second collection borrows the traits of the first.
+        {"09 05 01 " + collection + " 09 03 01 04 01  0A 01 09 03 01 04 02", Array{Array{1}, Array{2}}},
+
+        // Written by hand from the format, as that package writes these otherwise.
+        {"0D 07 00  00 00 00 01  FF FF FF FE  7F FF FF FF", Array{1, -2, 2147483647}},
+        {"10 05 00 01  04 01  06 03 'a", Array{1, "a"}},
+        // The class of the elements takes a place among the texts.
+        {"09 05 01  10 03 00 0B 'Badge 06 00  06 00", Array{Array{"Badge"}, "Badge"}},
+        // A vector and a collection take a place among the values; the collection's is the value it wraps.
+        {"09 05 01  0D 03 00 00 00 00 07  0D 02", Array{Array{7}, Array{7}}},
+        {"09 05 01 " + collection + " 09 03 01 04 01  0A 02", Array{Array{1}, Array{1}}},
+        {"11 07 00  06 03 'a 04 01  04 02 06 03 'b  05 3F F8 00 00 00 00 00 00 03",
+         Object{{"a", 1}, {"2", "b"}, {"1.5", true}}},
+    };
+    for (const auto& [words, value] : samples) {
+        const std::string bytes = hex(words);
+        EXPECT_EQ(decodeValue(bytes), std::optional(value)) << words;
+        for (std::size_t size = 0; size < bytes.size(); ++size)
+            EXPECT_FALSE(decodeValue(bytes.substr(0, size))) << words << " cut to " << size;
+    }
 }
 
 TEST(AmfValue, AMemberWithoutANameDoesNotEndItsObject) {
@@ -115,6 +153,11 @@ TEST(AmfValue, HostileInputIsRefused) {
         {"dangling value", hex("09 00")},
         {"dangling traits", hex("0A 01")},
         {"externalizable object", hex("0A 07 03 'X 01")},
+        // By the same package as above.
+        {"externalizable object of another class", hex("0A 07 1B 'org.zok.Other 04 01")},
+        {"dictionary keyed by an object", hex("11 03 00 0A 0B 01 01 04 01")},
+        {"lying vector length", hex("0F 09 00 3F F8 00 00 00 00 00 00")},
+        {"lying object vector length", hex("10 FF FF FF FF 00 01 01")},
         {"array in itself", hex("09 03 01 09 00")},
         {"object in itself", hex("0A 0B 01 03 'a 0A 00 01")},
         {"lying text length", hex("06 FF FF FF FF 'a")},

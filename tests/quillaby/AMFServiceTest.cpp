@@ -63,6 +63,17 @@ TEST_F(RemoteCalls, FailsOnceAfterTheFifthFault) {
     EXPECT_THAT(heard, ElementsAre("failed"));
 }
 
+TEST_F(RemoteCalls, FailsOnceWhenItsGatewayGoesAwayBetweenAttempts) {
+    answerAfterFaults(5);
+    call();
+    AMFService::abort(call());
+    platform.advance(30); // The first faults are back, and the first call's second attempt is under way.
+    AMFService::disconnect();
+    platform.advance(1000);
+    EXPECT_EQ(platform.network.requests.size(), 3);
+    EXPECT_THAT(heard, ElementsAre("failed"));
+}
+
 TEST_F(RemoteCalls, DoesNotRepeatACallThatGotNoReadableAnswer) {
     for (const test::Response& response :
          {test::Response(), test::Response::silence(), test::Response{"<html>"}}) {

@@ -109,6 +109,26 @@ TEST_F(ContentServerTest, EachAddressJoinsOnce) {
     EXPECT_EQ(count(), 65082);
 }
 
+TEST(ZokServiceJoins, OnlyTheLastJoinsAreRememberedAndEveryJoinCounts) {
+    ZokService service(2);
+    const auto call = [&](const std::string& method, amf::Array arguments = {}) {
+        const std::string request = amf::encodeCall("ZokService." + method, std::move(arguments));
+        return service.answer(*amf::decodePacket(request)).front().body;
+    };
+    const auto join = [&](const std::string& email) {
+        return call("joinForLunvar", {"", "", email})["save"];
+    };
+
+    EXPECT_EQ(join("a@poczta.example"), "ok");
+    EXPECT_EQ(join("b@poczta.example"), "ok");
+    EXPECT_EQ(join("c@poczta.example"), "ok");
+    EXPECT_EQ(join("c@poczta.example"), "email");
+    EXPECT_EQ(join("b@poczta.example"), "email");
+    EXPECT_EQ(join("a@poczta.example"), "ok");
+    EXPECT_EQ(join(std::string(255, 'a')), "error");
+    EXPECT_EQ(call("numberOfPeopleWhoTookPartInTheCharityActionLunvar"), 65084);
+}
+
 TEST_F(ContentServerTest, ASendSucceedsOnlyWithRecipients) {
     const amf::Array recipients{"ala@poczta.example"};
     for (const char* method : {"sendTip", "sendRecipe"}) {

@@ -8,6 +8,7 @@
 #include "zok/utils/data/AppData.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zok {
 namespace {
@@ -16,14 +17,15 @@ std::int32_t storedCount() {
     return AppModel::appData()->inChallengeNow;
 }
 
-/// Nothing for a result that is neither a number nor a numeric text.
+/// A count is a whole number that a 32-bit integer holds and that is not below 0, given as a number or a
+/// text. Anything else is no count at all, rather than one to wrap or cut.
 std::optional<std::int32_t> countIn(const amf::Value& result) {
     std::optional<double> number = result.number();
     if (const auto text = result.text(); text && !base::trim(*text).empty())
         number = base::toNumber(*text);
-    if (!number || !std::isfinite(*number))
-        return std::nullopt;
-    return base::toInt32(*number);
+    const bool isCount = number && *number >= 0 && *number <= std::numeric_limits<std::int32_t>::max() &&
+                         *number == std::trunc(*number);
+    return isCount ? std::optional(static_cast<std::int32_t>(*number)) : std::nullopt;
 }
 
 void take(std::int32_t count, const PeopleCount::Receiver& receiver) {
@@ -47,11 +49,17 @@ void PeopleCount::refresh() {
     const auto onResult = [receiver = _receiver](const amf::Value& result) {
         take(countIn(result).value_or(storedCount()), receiver);
     };
+    // A server out of reach sends "noConnection" before the call fails, and one fallback is enough.
+    const auto onFailure = [this, fallbacks = _fallbacks] {
+        if (_fallbacks == fallbacks)
+            takeStoredCount();
+    };
     callServer("numberOfPeopleWhoTookPartInTheCharityActionLunvar", {}, {AppModel::owner(), onResult},
-               {this, &PeopleCount::takeStoredCount});
+               {this, onFailure});
 }
 
 void PeopleCount::takeStoredCount() {
+    ++_fallbacks;
     take(storedCount(), _receiver);
 }
 

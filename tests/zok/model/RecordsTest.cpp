@@ -1,5 +1,6 @@
 #include "amf/Decoder.h"
 #include "amf/Encoder.h"
+#include "amf/Hex.h"
 #include "zok/ModelFixture.h"
 #include "zok/model/data/PayData.h"
 #include "zok/model/data/ShareData.h"
@@ -43,6 +44,20 @@ TEST_F(RecordsTest, StoredMembersAreConvertedAndUnknownOnesKept) {
     EXPECT_EQ(saved["user_number"].text(), "600100200");
     EXPECT_EQ(saved["rPoradaDate"].number(), 3);
     EXPECT_EQ(saved["inChallengeNow"].number(), 65080);
+}
+
+TEST_F(RecordsTest, AStoredTypedObjectAndXmlDocumentAreWrittenBackOfTheirKind) {
+    // Written by hand from the format: a member of a class with a declared and a dynamic member, and one
+    // that is an XML document.
+    records["prefs_live"] =
+        test::hex("0A 0B 01  0B 'badge 0A 1B 1B 'org.zok.Badge 09 'name 06 03 'a 0B 'level 04 01 01"
+                  "  0B 'notes 07 09 '<a/>  01");
+    AppData().save();
+
+    const std::string& saved = records["prefs_live"];
+    EXPECT_NE(saved.find(test::hex("0B 'badge 0A 23 1B 'org.zok.Badge 0B 'level 09 'name 04 01 06 03 'a")),
+              std::string::npos);
+    EXPECT_NE(saved.find(test::hex("0B 'notes 07 09 '<a/>")), std::string::npos);
 }
 
 TEST_F(RecordsTest, AnUnreadableRecordIsSetAsideNotOverwritten) {

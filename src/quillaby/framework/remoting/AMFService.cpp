@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace quillaby {
 namespace {
@@ -55,7 +56,18 @@ void AMFService::connect(std::string_view gatewayURL, std::string_view serviceNa
 }
 
 void AMFService::disconnect(std::string_view name) {
-    getInstance()._gateways.erase(std::string(name));
+    AMFService& service = getInstance();
+    // The connection takes the answers of its calls with it, so those calls end here.
+    service._gateways.erase(std::string(name));
+    std::vector<Call> ended;
+    std::erase_if(service._underWay, [&](auto& attempt) {
+        const bool isOfGateway = attempt.second.gateway == name;
+        if (isOfGateway)
+            ended.push_back(std::move(attempt.second));
+        return isOfGateway;
+    });
+    for (const Call& call : ended)
+        service.fail(call);
 }
 
 std::uint32_t AMFService::call(std::string_view serviceMethod, Responder responder, amf::Array params,
@@ -80,10 +92,19 @@ bool AMFService::send(const Call& call) {
     if (found == _gateways.end())
         return false;
     const Gateway& gateway = found->second;
-    gateway.connection->call(
-        gateway.serviceName + "." + call.method, call.params,
-        {_scope, [this, call](const std::optional<amf::Reply>& reply) { onReply(call, reply); }});
+    const std::uint64_t attempt = _nextAttempt++;
+    _underWay.emplace(attempt, call);
+    gateway.connection->call(gateway.serviceName + "." + call.method, call.params,
+                             {_scope, [this, attempt](const std::optional<amf::Reply>& reply) {
+                                  if (auto ended = _underWay.extract(attempt))
+                                      onReply(ended.mapped(), reply);
+                              }});
     return true;
+}
+
+void AMFService::fail(const Call& call) const {
+    if (_attempts.contains(call.id))
+        call.onFailure();
 }
 
 void AMFService::onReply(const Call& call, const std::optional<amf::Reply>& reply) {
@@ -98,7 +119,8 @@ void AMFService::onReply(const Call& call, const std::optional<amf::Reply>& repl
         // The arguments stay out of the log: they hold contact data and the push token.
         base::log("Call ", call.id, " faulted, attempt ", attempt->second,
                   " follows:", describe(reply->value, call.params));
-        send(call);
+        if (!send(call))
+            call.onFailure();
     } else {
         call.onFailure();
     }

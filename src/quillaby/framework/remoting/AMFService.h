@@ -22,8 +22,9 @@ public:
                         std::string_view name = DEFAULT_GATEWAY);
     static void disconnect(std::string_view name = DEFAULT_GATEWAY);
 
-    /// Gives the call's id, or 0 when there is no such gateway. `onFailure` runs once when the gateway
-    /// cannot be reached or the last attempt has faulted. The attempts go on when the callbacks' owner ends.
+    /// Gives the call's id, or 0 when there is no such gateway. `onFailure` runs once when the call ends
+    /// without a result: the gateway could not be reached, the last attempt faulted, or the gateway was
+    /// disconnected before the call was done. The attempts go on when the callbacks' owner ends.
     static std::uint32_t call(std::string_view serviceMethod, Responder responder, amf::Array params = {},
                               std::string_view name = DEFAULT_GATEWAY, std::uint32_t id = 0,
                               base::Callback<> onFailure = {});
@@ -51,10 +52,15 @@ private:
 
     bool send(const Call& call);
     void onReply(const Call& call, const std::optional<amf::Reply>& reply);
+    /// Unless the call was aborted.
+    void fail(const Call& call) const;
 
     std::map<std::string, Gateway, std::less<>> _gateways;
     /// By call id; an aborted call has none.
     std::map<std::uint32_t, int> _attempts;
+    /// Each attempt that waits for its answer, by a number of its own: ids may be shared.
+    std::map<std::uint64_t, Call> _underWay;
+    std::uint64_t _nextAttempt = 0;
     base::Scope _scope;
 };
 
