@@ -24,6 +24,15 @@ protected:
         server.setModule(type, base::concat("<data lastUpdate='1798201000'>", items, "</data>"));
     }
 
+    /// A whole MP3 file: a small tag, then silent frames of MPEG 1 layer III at 32 kbit/s and 32 kHz.
+    [[nodiscard]] static std::string mp3Bytes(int frames = 3) {
+        constexpr std::size_t FRAME_LENGTH = 144;
+        std::string mp3("ID3\x04\0\0\0\0\0\x02\0\0", 12);
+        for (int frame = 0; frame < frames; ++frame)
+            mp3 += std::string("\xFF\xFB\x18\xC4", 4) + std::string(FRAME_LENGTH - 4, '\0');
+        return mp3;
+    }
+
     /// As the next start would read it.
     [[nodiscard]] static bool hasBonus() { return zok::AppData().hasBonus; }
 };
