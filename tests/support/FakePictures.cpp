@@ -1,6 +1,9 @@
 #include "support/FakePictures.h"
 
+#include "base/Text.h"
 #include "support/FakeClock.h"
+
+#include <algorithm>
 
 #include <cstdint>
 #include <string_view>
@@ -72,8 +75,15 @@ void FakePictures::decode(std::string bytes, base::Callback<std::shared_ptr<Bitm
 
 void FakePictures::addToGallery(std::string name, std::string file, base::Callback<bool> done) {
     const bool saved = hasGallery && !galleryFails;
+    const auto taken = [this](const std::string& candidate) {
+        return std::ranges::find(gallery, candidate, &GalleryFile::name) != gallery.end();
+    };
+    const std::size_t dot = std::min(name.find('.'), name.size());
+    std::string freeName = name;
+    for (int number = 2; taken(freeName); ++number)
+        freeName = base::concat(name.substr(0, dot), '-', number, name.substr(dot));
     if (saved)
-        gallery.push_back({std::move(name), std::move(file)});
+        gallery.push_back({std::move(freeName), std::move(file)});
     _clock.complete(galleryMs, std::move(done), saved);
 }
 

@@ -25,7 +25,7 @@ public:
     bool hasGallery = true;
     bool galleryFails = false;
     double galleryMs = 0;
-    /// In the order they were added, under the names the app asked for.
+    /// In the order they were added, each under the name the app asked for or the first free one after it.
     std::vector<GalleryFile> gallery;
 
 private:

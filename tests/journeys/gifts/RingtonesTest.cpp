@@ -26,24 +26,6 @@ protected:
         return names;
     }
 
-    std::map<std::string, std::string> savedFiles() {
-        auto files = platform.files.documents;
-        std::erase_if(files,
-                      [](const auto& file) { return file.first.starts_with(AppModel::LOCAL_STORAGE); });
-        return files;
-    }
-
-    void tapRightEnd(std::string_view name) {
-        const auto title = user.findText(name);
-        ASSERT_TRUE(title);
-        user.tapAt({0.85 * stageWidth(), title->stageBounds().center().y});
-    }
-
-    void take(std::string_view name) {
-        user.tap(name);
-        tapRightEnd(name);
-    }
-
     void expectMailForm() {
         startAt("GiftsRingtones");
         take("Puszczyk");
