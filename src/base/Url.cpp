@@ -41,4 +41,35 @@ bool isPlainFileName(std::string_view name) {
            std::ranges::none_of(name, isSpecial);
 }
 
+std::string percentDecode(std::string_view text) {
+    const auto hexValue = [](char digit) -> int {
+        if (digit >= '0' && digit <= '9')
+            return digit - '0';
+        const char lower = static_cast<char>(digit | 0x20);
+        return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+    };
+    std::string decoded;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const int high = at + 2 < text.size() && text[at] == '%' ? hexValue(text[at + 1]) : -1;
+        const int low = high >= 0 ? hexValue(text[at + 2]) : -1;
+        if (low < 0) {
+            decoded += text[at];
+            continue;
+        }
+        decoded += static_cast<char>(high * 16 + low);
+        at += 2;
+    }
+    return decoded;
+}
+
+std::optional<std::string> fileNameOf(std::string_view address) {
+    address = beforeFirst(beforeFirst(address, "#"), "?");
+    if (contains(address, "://"))
+        address = afterFirst(afterFirst(address, "://"), "/");
+    std::string name = percentDecode(afterLast(address, "/"));
+    if (!isPlainFileName(name) || !isValidUtf8(name))
+        return std::nullopt;
+    return name;
+}
+
 } // namespace base

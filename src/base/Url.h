@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,13 @@ namespace base {
 
 /// Whether the name, put into a path, can only mean one ordinary file of that folder.
 [[nodiscard]] bool isPlainFileName(std::string_view name);
+
+/// Decodes every %XX; a "%" that is not followed by two hexadecimal digits stays as it is.
+[[nodiscard]] std::string percentDecode(std::string_view text);
+
+/// The file that an address names: the last segment of its path, without query or fragment, decoded.
+/// None when that is no plain file name: "/dzwonki/kukułka%20leśna.mp3?v=2" gives "kukułka leśna.mp3",
+/// "http://zok.example" and ".../%2E%2E" give none.
+[[nodiscard]] std::optional<std::string> fileNameOf(std::string_view address);
 
 } // namespace base

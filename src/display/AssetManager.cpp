@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Url.h"
 #include "display/Stage.h"
+#include "display/WholePicture.h"
 #include "platform/Clock.h"
 #include "platform/Network.h"
 #include "platform/Platform.h"
@@ -133,6 +134,11 @@ Texture AssetManager::findRemoteTexture(std::string_view address) const {
     return lookUp(_remoteTextures, address);
 }
 
+const std::string* AssetManager::findRemoteFile(std::string_view address) const {
+    const auto found = _remoteFiles.find(address);
+    return found == _remoteFiles.end() ? nullptr : found->second.get();
+}
+
 base::Xml AssetManager::getXml(std::string_view name) const {
     return lookUp(_documents, name);
 }
@@ -190,6 +196,17 @@ void AssetManager::fetch(const DownloadPtr& download) {
 }
 
 void AssetManager::decode(const DownloadPtr& download, platform::Bytes bytes, bool fromNetwork) {
+    const auto giveUp = [this, download, fromNetwork] {
+        if (!fromNetwork)
+            return fetch(download); // A damaged stored copy gives way to the next place.
+        base::log("cannot load the picture ", download->address);
+        finish(download);
+    };
+    // An answer cut off mid-picture would decode, and stay half grey for good once stored.
+    if (!bytes || !wholePictureFormat(*bytes))
+        return giveUp();
+
+    auto file = std::make_shared<const std::string>(std::move(*bytes));
     const auto keep = [this, download](std::string_view picture) {
         const auto folder =
             std::ranges::find(_storageFolders, platform::Folder::Documents, &platform::File::folder);
@@ -197,19 +214,17 @@ void AssetManager::decode(const DownloadPtr& download, platform::Bytes bytes, bo
             !platform::files().write(folder->resolve(*download->path), picture))
             base::log("cannot keep the picture ", download->address);
     };
-    auto onDecoded = [=, this, downloaded = fromNetwork ? bytes : std::nullopt](
-                         const std::shared_ptr<platform::Bitmap>& bitmap) {
-        if (!bitmap && !fromNetwork)
-            return fetch(download); // A damaged stored copy gives way to the next place.
+    auto onDecoded = [=, this](const std::shared_ptr<platform::Bitmap>& bitmap) {
         if (!bitmap)
-            base::log("cannot load the picture ", download->address);
-        else
-            addPicture(download->address, bitmap, false);
-        if (bitmap && downloaded)
-            keep(*downloaded);
+            return giveUp();
+        addPicture(download->address, bitmap, false);
+        if (_keepFiles)
+            _remoteFiles[download->address] = file;
+        if (fromNetwork)
+            keep(*file);
         finish(download);
     };
-    platform::pictures().decode(std::move(bytes).value_or(""), {_downloading, std::move(onDecoded)});
+    platform::pictures().decode(*file, {_downloading, std::move(onDecoded)});
 }
 
 void AssetManager::finish(const DownloadPtr& download) {

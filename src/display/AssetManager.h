@@ -14,7 +14,9 @@ namespace display {
 /// Loads pictures, XML documents and font descriptions, and keeps them by name.
 ///
 /// A remote picture is looked for in the storage folders before it is downloaded, and a download is
-/// kept in the first writable one, so that what was seen once shows offline too.
+/// kept in the first writable one, so that what was seen once shows offline too. Only a whole PNG or JPEG
+/// counts as a picture: a stored copy that is not one gives way to the next place, and a download that
+/// is not one is a failed load.
 class AssetManager : public base::Owner {
 public:
     AssetManager(double scale, bool mipmaps, std::vector<platform::File> storageFolders);
@@ -41,6 +43,10 @@ public:
     [[nodiscard]] Texture findOwnTexture(std::string_view name) const;
     /// Only the picture that came from exactly this address.
     [[nodiscard]] Texture findRemoteTexture(std::string_view address) const;
+    /// From now on, keeps the file of each remote picture as well as its texture.
+    void keepRemoteFiles() { _keepFiles = true; }
+    /// The file, byte for byte, of a remote picture held since `keepRemoteFiles`; null when there is none.
+    [[nodiscard]] const std::string* findRemoteFile(std::string_view address) const;
     [[nodiscard]] base::Xml getXml(std::string_view name) const;
 
 private:
@@ -69,6 +75,8 @@ private:
     Atlas _atlas;
     std::map<std::string, Texture, std::less<>> _textures;
     std::map<std::string, Texture, std::less<>> _remoteTextures;
+    bool _keepFiles = false;
+    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> _remoteFiles;
     std::map<std::string, base::Xml, std::less<>> _documents;
 };
 

@@ -1,5 +1,6 @@
 #include "host/PictureFiles.h"
 
+#include "base/Url.h"
 #include "host/Disk.h"
 
 #include <QBuffer>
@@ -31,10 +32,14 @@ std::shared_ptr<Bitmap> decodeNow(const std::string& bytes) {
                .pixels = {pixels, pixels + qsizetype{image.width()} * image.height()}});
 }
 
-bool saveAsNewFile(const Bitmap& bitmap, const QString& folder) {
-    QBuffer png;
-    return viewOf(bitmap).save(&png, "png") &&
-           replaceFile(unusedPath(folder + "/zok", ".png"), png.data().toStdString(), Readers::Anyone);
+bool saveAsNewFile(const std::string& name, const std::string& file, const QString& folder) {
+    if (!base::isPlainFileName(name))
+        return false;
+    const QString fileName = QString::fromStdString(name);
+    const qsizetype dot = fileName.indexOf('.');
+    const QString stem = dot < 0 ? fileName : fileName.left(dot);
+    const QString extension = dot < 0 ? QString() : fileName.mid(dot);
+    return replaceFile(unusedPath(folder + '/' + stem, extension), file, Readers::Anyone);
 }
 
 } // namespace
@@ -49,10 +54,10 @@ void PictureFiles::decode(std::string bytes, base::Callback<std::shared_ptr<Bitm
     _decoders.run([bytes = std::move(bytes)] { return decodeNow(bytes); }, std::move(done));
 }
 
-void PictureFiles::addToGallery(std::shared_ptr<const Bitmap> bitmap, base::Callback<bool> done) {
-    _saver.run(
-        [this, bitmap = std::move(bitmap)] { return bitmap && saveAsNewFile(*bitmap, _galleryFolder); },
-        std::move(done));
+void PictureFiles::addToGallery(std::string name, std::string file, base::Callback<bool> done) {
+    _saver.run([this, name = std::move(name),
+                file = std::move(file)] { return saveAsNewFile(name, file, _galleryFolder); },
+               std::move(done));
 }
 
 } // namespace host

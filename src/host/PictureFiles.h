@@ -11,7 +11,7 @@ namespace host {
 /// An image that reads the bitmap's own pixels, and so must not outlive them.
 [[nodiscard]] QImage viewOf(const platform::Bitmap& bitmap);
 
-/// Decodes and encodes pictures off the app's thread. The gallery is a folder.
+/// Decodes pictures and saves picture files off the app's thread. The gallery is a folder.
 class PictureFiles final : public platform::Pictures {
 public:
     /// More than any phone's screen holds, and 64 MB in memory.
@@ -21,7 +21,7 @@ public:
 
     void decode(std::string bytes, base::Callback<std::shared_ptr<platform::Bitmap>> done) override;
     [[nodiscard]] bool canAddToGallery() const override { return true; }
-    void addToGallery(std::shared_ptr<const platform::Bitmap> bitmap, base::Callback<bool> done) override;
+    void addToGallery(std::string name, std::string file, base::Callback<bool> done) override;
 
 private:
     const QString _galleryFolder;

@@ -30,8 +30,10 @@ public:
     virtual void decode(std::string bytes, base::Callback<std::shared_ptr<Bitmap>> done) = 0;
 
     [[nodiscard]] virtual bool canAddToGallery() const = 0;
-    /// Adds a new picture, never replacing one, and tells as a later event whether it was saved.
-    virtual void addToGallery(std::shared_ptr<const Bitmap> bitmap, base::Callback<bool> done) = 0;
+    /// Adds a picture file as it is, under a plain file name or, when a picture has that one, the first
+    /// of "<stem>-2<extension>", "<stem>-3<extension>", … that is free; never replacing one. Tells as a
+    /// later event whether it was saved.
+    virtual void addToGallery(std::string name, std::string file, base::Callback<bool> done) = 0;
 };
 
 } // namespace platform

@@ -51,6 +51,27 @@ TEST(Url, OnlyPlainNamesMayEnterAPath) {
         EXPECT_FALSE(isPlainFileName(name)) << name;
 }
 
+TEST(Url, AnAddressNamesTheDecodedLastSegmentOfItsPath) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"/files/ringtones/kukulka.mp3?v=2", "kukulka.mp3"},
+        {"http://zok.example/a/wilk.mp3#start", "wilk.mp3"},
+        {"https://zok.example/a/%C5%BCaba%20le%C5%9Bna.mp3?b/c.mp3", "żaba leśna.mp3"},
+        {"/a/100%25.mp3", "100%.mp3"},
+        {"/a/50%.mp3", "50%.mp3"},
+        {"/a/%zz.mp3", "%zz.mp3"},
+        {"kos.mp3", "kos.mp3"},
+        {"http://zok.example", std::nullopt},
+        {"http://zok.example/?x.mp3", std::nullopt},
+        {"/a/", std::nullopt},
+        {"/a/%2E%2E", std::nullopt},
+        {"/a/..%2F..%2Fx.mp3", std::nullopt},
+        {"/a/x%00.mp3", std::nullopt},
+        {"/a/%FF.mp3", std::nullopt},
+    };
+    for (const auto& [address, name] : cases)
+        EXPECT_EQ(fileNameOf(address), name) << address;
+}
+
 TEST(Xml, WhatIsNotOneSoundDocumentDoesNotParse) {
     std::string deep;
     for (const char* tag : {"<a>", "</a>"}) {

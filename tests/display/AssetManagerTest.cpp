@@ -9,13 +9,19 @@ using platform::File;
 using testing::ElementsAre;
 using testing::Key;
 
+const std::string CUT_OFF = test::pictureBytes(30, 20).substr(0, 40);
+
 class Assets : public test::StageTest {
 protected:
     Assets() {
         manager.setServer("http://zok.example");
         platform.network.handler = [](const test::Request& request) {
-            return request.url.ends_with("missing.png") ? test::Response()
-                                                        : test::Response{test::pictureBytes(30, 20)};
+            if (request.url.ends_with("missing.png"))
+                return test::Response();
+            // As a connection that closes early gives it: taken for the whole answer.
+            if (request.url.ends_with("cut.png"))
+                return test::Response{CUT_OFF};
+            return test::Response{test::pictureBytes(30, 20)};
         };
     }
 
@@ -63,6 +69,33 @@ TEST_F(Assets, AStoredPictureNeedsNoNetworkAndADamagedOneIsFetchedAgain) {
     EXPECT_EQ(platform.network.requests.size(), 1U);
     EXPECT_EQ(manager.findTexture("/kept.png").width(), 10);
     EXPECT_EQ(platform.files.documents["store/damaged.png"], test::pictureBytes(30, 20));
+}
+
+TEST_F(Assets, APictureCutOffIsNeitherShownNorKeptAndAStoredOneIsFetchedAgain) {
+    platform.files.documents = {{"store/half.png", CUT_OFF}};
+    load({"/cut.png", "/half.png"});
+    user.settle();
+
+    EXPECT_THAT(shares, ElementsAre(0.5, 1));
+    EXPECT_FALSE(manager.findTexture("/cut.png"));
+    EXPECT_FALSE(platform.files.documents.contains("store/cut.png"));
+    EXPECT_EQ(manager.findTexture("/half.png").width(), 60);
+    EXPECT_EQ(platform.files.documents["store/half.png"], test::pictureBytes(30, 20));
+}
+
+TEST_F(Assets, OnRequestTheFileOfAPictureIsKeptAsItCame) {
+    load({"/before.png"});
+    user.settle();
+    manager.keepRemoteFiles();
+    platform.files.documents["store/stored.png"] = test::pictureBytes(7, 7);
+    load({"/downloaded.png", "/stored.png", "/cut.png"});
+    user.settle();
+
+    EXPECT_FALSE(manager.findRemoteFile("/before.png"));
+    EXPECT_FALSE(manager.findRemoteFile("/cut.png"));
+    ASSERT_TRUE(manager.findRemoteFile("/downloaded.png") && manager.findRemoteFile("/stored.png"));
+    EXPECT_EQ(*manager.findRemoteFile("/downloaded.png"), test::pictureBytes(30, 20));
+    EXPECT_EQ(*manager.findRemoteFile("/stored.png"), test::pictureBytes(7, 7));
 }
 
 TEST_F(Assets, ADownloadNeverReplacesATextureOfTheAppsOwn) {

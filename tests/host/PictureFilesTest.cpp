@@ -24,11 +24,15 @@ protected:
     std::shared_ptr<Bitmap> decode(const std::string& bytes) {
         return answerTo<std::shared_ptr<Bitmap>>([&](auto done) { _pictures.decode(bytes, done); });
     }
-    bool save(QColor color) {
-        QImage image(1, 1, QImage::Format_RGB32);
+    bool save(const std::string& name, const std::string& file) {
+        return answerTo<bool>([&](auto done) { _pictures.addToGallery(name, file, done); });
+    }
+    static std::string jpegOf(QColor color) {
+        QImage image(8, 8, QImage::Format_RGB32);
         image.fill(color);
-        const auto bitmap = decode(pngOf(image));
-        return answerTo<bool>([&](auto done) { _pictures.addToGallery(bitmap, done); });
+        QBuffer buffer;
+        image.save(&buffer, "jpg");
+        return buffer.data().toStdString();
     }
 
 private:
@@ -53,15 +57,19 @@ TEST_F(Pictures, RefusesWhatIsNoPictureOrAbsurdlyLarge) {
         EXPECT_FALSE(decode(bytes)) << bytes.size();
 }
 
-TEST_F(Pictures, TheGalleryNeverReplacesAPicture) {
-    ASSERT_TRUE(save(Qt::red) && save(Qt::blue));
-    EXPECT_EQ(QImage(path("gallery/zok.png")).pixelColor(0, 0), Qt::red);
-    EXPECT_EQ(QImage(path("gallery/zok-2.png")).pixelColor(0, 0), Qt::blue);
+TEST_F(Pictures, TheGalleryTakesTheFileAsItIsAndNeverReplacesOne) {
+    const std::string red = jpegOf(Qt::red);
+    const std::string blue = jpegOf(Qt::blue);
+    ASSERT_TRUE(save("zok-zubr.jpg", red) && save("zok-zubr.jpg", blue) && save("zok", red));
+    EXPECT_EQ(readFile(path("gallery/zok-zubr.jpg")), red);
+    EXPECT_EQ(readFile(path("gallery/zok-zubr-2.jpg")), blue);
+    EXPECT_EQ(readFile(path("gallery/zok")), red);
 }
 
 TEST_F(Pictures, TheGalleryReportsAFailedSave) {
+    EXPECT_FALSE(save("../zok.jpg", jpegOf(Qt::red)));
     ASSERT_TRUE(replaceFile(path("gallery"), "a file in the folder's place", Readers::Anyone));
-    EXPECT_FALSE(save(Qt::red));
+    EXPECT_FALSE(save("zok.jpg", jpegOf(Qt::red)));
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "support/FakePictures.h"
 
+#include "base/Text.h"
 #include "support/FakeClock.h"
 
+#include <algorithm>
+
+#include <cstdint>
 #include <string_view>
 
 namespace test {
@@ -32,35 +36,68 @@ Bitmap jpegSize(std::string_view bytes) {
     return {};
 }
 
-Bitmap sizeOf(std::string_view bytes) {
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+void appendBigEndian(std::string& bytes, std::uint32_t value) {
+    for (const int shift : {24, 16, 8, 0})
+        bytes += static_cast<char>(value >> shift);
+}
+
+void appendChunk(std::string& png, std::string_view type, std::string_view data) {
+    appendBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    const std::string typeAndData = std::string(type).append(data);
+    png += typeAndData;
+    appendBigEndian(png, crc32(typeAndData));
+}
+
+} // namespace
+
+Bitmap pictureSize(std::string_view bytes) {
     constexpr std::size_t AT = PNG_START.size();
     if (bytes.starts_with(PNG_START) && bytes.size() >= AT + 8)
         return {.width = bigEndian(bytes, AT, 4), .height = bigEndian(bytes, AT + 4, 4)};
     return bytes.starts_with(JPEG_START) ? jpegSize(bytes) : Bitmap();
 }
 
-} // namespace
-
 void FakePictures::decode(std::string bytes, base::Callback<std::shared_ptr<Bitmap>> done) {
-    const Bitmap bitmap = sizeOf(bytes);
+    const Bitmap bitmap = pictureSize(bytes);
     const bool isPicture = bitmap.width > 0 && bitmap.height > 0;
     _clock.complete(0, std::move(done), isPicture ? std::make_shared<Bitmap>(bitmap) : nullptr);
 }
 
-void FakePictures::addToGallery(std::shared_ptr<const Bitmap> bitmap, base::Callback<bool> done) {
-    const bool saved = bitmap && hasGallery && !galleryFails;
+void FakePictures::addToGallery(std::string name, std::string file, base::Callback<bool> done) {
+    const bool saved = hasGallery && !galleryFails;
+    const auto taken = [this](const std::string& candidate) {
+        return std::ranges::find(gallery, candidate, &GalleryFile::name) != gallery.end();
+    };
+    const std::size_t dot = std::min(name.find('.'), name.size());
+    std::string freeName = name;
+    for (int number = 2; taken(freeName); ++number)
+        freeName = base::concat(name.substr(0, dot), '-', number, name.substr(dot));
     if (saved)
-        gallery.push_back(std::move(bitmap));
+        gallery.push_back({std::move(freeName), std::move(file)});
     _clock.complete(galleryMs, std::move(done), saved);
 }
 
 std::string pictureBytes(int width, int height) {
-    std::string bytes(PNG_START);
-    for (const int value : {width, height}) {
-        for (const int shift : {24, 16, 8, 0})
-            bytes += static_cast<char>(value >> shift);
-    }
-    return bytes;
+    std::string header;
+    for (const int value : {width, height})
+        appendBigEndian(header, static_cast<std::uint32_t>(value));
+    constexpr std::string_view EIGHT_BIT_RGBA("\x08\x06\0\0\0", 5);
+    header += EIGHT_BIT_RGBA;
+
+    std::string png(PNG_START.substr(0, 8));
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IEND", "");
+    return png;
 }
 
 } // namespace test

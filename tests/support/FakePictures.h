@@ -2,6 +2,8 @@
 
 #include "platform/Pictures.h"
 
+#include <string_view>
+
 namespace test {
 
 class FakeClock;
@@ -13,18 +15,26 @@ public:
 
     void decode(std::string bytes, base::Callback<std::shared_ptr<platform::Bitmap>> done) override;
     bool canAddToGallery() const override { return hasGallery; }
-    void addToGallery(std::shared_ptr<const platform::Bitmap> bitmap, base::Callback<bool> done) override;
+    void addToGallery(std::string name, std::string file, base::Callback<bool> done) override;
+
+    struct GalleryFile {
+        std::string name;
+        std::string file;
+    };
 
     bool hasGallery = true;
     bool galleryFails = false;
     double galleryMs = 0;
-    std::vector<std::shared_ptr<const platform::Bitmap>> gallery;
+    /// In the order they were added, each under the name the app asked for or the first free one after it.
+    std::vector<GalleryFile> gallery;
 
 private:
     FakeClock& _clock;
 };
 
-/// Bytes that FakePictures decodes to a picture of that size.
+/// A whole PNG file that FakePictures decodes to a picture of that size.
 [[nodiscard]] std::string pictureBytes(int width, int height);
+/// The size that FakePictures reads from a PNG or JPEG file, without pixels; 0 by 0 for anything else.
+[[nodiscard]] platform::Bitmap pictureSize(std::string_view bytes);
 
 } // namespace test

@@ -26,24 +26,6 @@ protected:
         return names;
     }
 
-    std::map<std::string, std::string> savedFiles() {
-        auto files = platform.files.documents;
-        std::erase_if(files,
-                      [](const auto& file) { return file.first.starts_with(AppModel::LOCAL_STORAGE); });
-        return files;
-    }
-
-    void tapRightEnd(std::string_view name) {
-        const auto title = user.findText(name);
-        ASSERT_TRUE(title);
-        user.tapAt({0.85 * stageWidth(), title->stageBounds().center().y});
-    }
-
-    void take(std::string_view name) {
-        user.tap(name);
-        tapRightEnd(name);
-    }
-
     void expectMailForm() {
         startAt("GiftsRingtones");
         take("Puszczyk");
@@ -85,11 +67,11 @@ TEST_F(Ringtones, OnePlaysAtATimeAndCanBeStoppedAndReplayed) {
 }
 
 TEST_F(Ringtones, ADonorSavesOneAndIsTakenHome) {
-    server.setResponse(OWL, {"ID3 hoot"});
+    server.setResponse(OWL, {mp3Bytes()});
     startAt("GiftsRingtones");
     take("Puszczyk");
     user.wait(2);
-    EXPECT_THAT(savedFiles(), ElementsAre(Pair("Ringtones/zok/puszczyk.mp3", "ID3 hoot")));
+    EXPECT_THAT(savedFiles(), ElementsAre(Pair("Ringtones/zok/puszczyk.mp3", mp3Bytes())));
     EXPECT_TRUE(seesMessage("SAVE_RINGTONE_SUCCESS"));
     EXPECT_THAT(heard(), ElementsAre("puszczyk.mp3"));
     EXPECT_FALSE(hasBonus());
@@ -132,7 +114,7 @@ TEST_F(Ringtones, AUserWhoMovesOnGetsTheRingtoneAndIsNotTakenHome) {
     for (const double latencyMs : {20, 700, 3000}) {
         SCOPED_TRACE(latencyMs);
         platform.files.documents.clear();
-        server.setResponse(OWL, {"ID3 hoot", latencyMs});
+        server.setResponse(OWL, {mp3Bytes(), latencyMs});
         startAt("GiftsRingtones");
         AppModel::appData()->hasBonus = true;
         AppModel::appData()->save();
@@ -153,14 +135,14 @@ TEST_F(Ringtones, DamagedItemsSaveNothingAndTheOthersWork) {
         <item><name>Zbieg</name><content><sound><file>/s/..\..\x.mp3</file></sound></content></item>
         <group><item><name>Cały</name><content><sound><file>/s/ok.mp3</file></sound></content></item></group>)");
     for (const char* path : {R"(/s/..\..\x.mp3)", "/s/ok.mp3"})
-        server.setResponse(path, {"ID3 sound"});
+        server.setResponse(path, {mp3Bytes()});
     startAt("GiftsRingtones");
     for (const char* name : {"Niemy", "Zbieg", "Cały"}) {
         EXPECT_TRUE(hasBonus());
         take(name);
         user.wait(5);
     }
-    EXPECT_THAT(savedFiles(), ElementsAre(Pair("Ringtones/zok/ok.mp3", "ID3 sound")));
+    EXPECT_THAT(savedFiles(), ElementsAre(Pair("Ringtones/zok/ok.mp3", mp3Bytes())));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
 
     int savedWidth() {
         tapAndSettle("POBIERZ");
-        return platform.pictures.gallery.at(0)->width;
+        return test::pictureSize(platform.pictures.gallery.at(0).file).width;
     }
 };
 
@@ -54,7 +54,6 @@ TEST_F(Wallpapers, ADonorPreviewsOneAndSavesItAtFullSize) {
     EXPECT_EQ(page(), "/MainPage");
     EXPECT_EQ(mainParameters().get("showmessage"), "WALLPAPER_SAVED");
     EXPECT_FALSE(hasBonus());
-    EXPECT_EQ(platform.pictures.gallery[0].use_count(), 1) << "the app still holds the large picture";
 }
 
 TEST_F(WallpapersOnSmallScreen, ThePictureIsOneSizeAboveTheScreens) {

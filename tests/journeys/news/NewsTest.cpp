@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "support/FakeFiles.h"
 #include "support/app/AppRun.h"
 #include "zok/model/data/ShareData.h"
 #include "zok/view/Design.h"
@@ -106,6 +107,36 @@ TEST_F(News, AFirstVisitWithoutANetworkSaysSoAndALaterOneLoads) {
     server.offline = false;
     tapAndSettle("AKTUALNOŚCI");
     EXPECT_TRUE(user.sees("Bądź głosem morświna"));
+}
+
+TEST_F(News, APictureCutOffIsNeitherShownNorKeptAndTheNextStartAsksAgain) {
+    constexpr const char* PICTURE = "/files/news/md/glos-morswina.jpg";
+    const std::string whole = *test::fileOnDisk(std::string(ZOK_SERVER_FOLDER) + PICTURE);
+    const auto stored = [this] {
+        return std::ranges::count_if(platform.files.documents, [](const auto& file) {
+            return file.first.ends_with("glos-morswina.jpg");
+        });
+    };
+    const auto shown = [this] {
+        const auto pictures = user.findAll<NewsImage>();
+        return !pictures.empty() && pictures[0]->img();
+    };
+
+    // A server that closes the connection halfway, and so is taken for the whole answer.
+    server.setResponse(PICTURE, {whole.substr(0, whole.size() / 2)});
+    startAtHome();
+    tapAndSettle("AKTUALNOŚCI");
+    EXPECT_TRUE(user.sees("Bądź głosem morświna"));
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(user.findAll<LoaderCircle>().empty());
+    EXPECT_EQ(stored(), 0);
+
+    server.answerNormally();
+    startAtHome();
+    tapAndSettle("AKTUALNOŚCI");
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(server.requestCount(PICTURE), 2);
 }
 
 TEST_F(News, AnItemSharesOrRedirectsAndARedirectWins) {

@@ -1,6 +1,9 @@
 #include "zok/view/pages/gifts/WallpaperPage.h"
 
+#include "base/Text.h"
+#include "base/Url.h"
 #include "display/AssetManager.h"
+#include "display/WholePicture.h"
 #include "platform/Platform.h"
 #include "zok/utils/data/AppData.h"
 #include "zok/view/pages/gifts/WallpaperButtons.h"
@@ -27,6 +30,16 @@ std::vector<std::string> pictureAddresses(const Xml& item) {
     if (AppModel::SIZES() == "md")
         addresses.push_back(image.child("hd").text());
     return addresses;
+}
+
+/// "zok-" and the stem of the picture's own file name, with the extension of what the file holds:
+/// "zok-zubr-o-swicie.jpg". The gallery adds "-2" when it has that one.
+std::string galleryName(std::string_view address, std::string_view file) {
+    const std::string_view extension =
+        display::fileExtension(display::wholePictureFormat(file).value_or(display::PictureFormat::Jpeg));
+    const std::string stem = base::fileStem(base::fileNameOf(address).value_or(""));
+    const std::string name = base::concat("zok-", stem, extension);
+    return !stem.empty() && base::isPlainFileName(name) ? name : base::concat("zok", extension);
 }
 
 /// The largest central part of a picture that has the screen's proportions.
@@ -78,6 +91,7 @@ void WallpaperPage::update(std::string_view desc, std::vector<std::string> fileP
     _preview->setVisible(false);
 
     stop();
+    _loader->keepRemoteFiles();
     _addresses = std::move(filePaths);
     loadNextSize();
 }
@@ -93,12 +107,15 @@ void WallpaperPage::loadNextSize() {
     const std::string address = std::move(_addresses.back());
     _addresses.pop_back();
     _loader->enqueueUrl(address);
-    _loader->loadQueue({_loading, [this, address] { onLoaded(_loader->findRemoteTexture(address)); }});
+    _loader->loadQueue({_loading, [this, address] { onLoaded(address); }});
 }
 
-void WallpaperPage::onLoaded(const display::Texture& wallpaper) {
-    if (!wallpaper)
+void WallpaperPage::onLoaded(const std::string& address) {
+    const display::Texture wallpaper = _loader->findRemoteTexture(address);
+    const std::string* file = _loader->findRemoteFile(address);
+    if (!wallpaper || !file)
         return loadNextSize();
+    _shownAddress = address;
     _preview->setTexture(cropToScreen(wallpaper));
     _preview->setBounds(AppModel::borderRect());
     _preview->setVisible(true);
@@ -119,7 +136,8 @@ void WallpaperPage::save() {
             AppModel::appData()->spendBonus();
         tellPage(saved);
     };
-    platform::pictures().addToGallery(_preview->texture().bitmap, {AppModel::owner(), finish});
+    const std::string& file = *_loader->findRemoteFile(_shownAddress);
+    platform::pictures().addToGallery(galleryName(_shownAddress, file), file, {AppModel::owner(), finish});
 }
 
 void WallpaperPage::onSaveEnded(bool saved) {

@@ -21,17 +21,19 @@ private:
     /// Shows the name, and loads the picture from the last of these addresses that has one.
     void update(std::string_view desc, std::vector<std::string> filePaths);
     void loadNextSize();
-    void onLoaded(const display::Texture& wallpaper);
+    void onLoaded(const std::string& address);
     void save();
     void onSaveEnded(bool saved);
 
     /// The addresses that are still to be tried, the best one last.
     std::vector<std::string> _addresses;
-    /// The page's own, so that the large picture leaves the memory with it.
+    /// Where the picture on show came from; its file is what the gallery gets.
+    std::string _shownAddress;
+    /// The page's own, so that the large picture and its file leave the memory with it.
     std::shared_ptr<display::AssetManager> _loader = AppModel::makeAssetManager();
     base::Scope _loading{&whileShown()};
 
-    /// Shows a part of the picture, and holds the whole of it.
+    /// Shows a part of the picture.
     std::shared_ptr<Image> _preview;
     std::shared_ptr<TextField> _name;
     std::shared_ptr<GetWallpaperBtn> _download;

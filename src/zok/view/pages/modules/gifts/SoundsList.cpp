@@ -1,6 +1,7 @@
 #include "zok/view/pages/modules/gifts/SoundsList.h"
 
 #include "base/Log.h"
+#include "base/Mp3.h"
 #include "base/Url.h"
 #include "controls/ScrollContainer.h"
 #include "platform/Device.h"
@@ -9,6 +10,8 @@
 #include "zok/utils/data/AppData.h"
 #include "zok/utils/sounds/SoundManager.h"
 #include "zok/view/pages/modules/gifts/SoundBtn.h"
+
+#include <map>
 
 namespace zok {
 namespace {
@@ -21,22 +24,31 @@ bool needsRingtonesByMail() {
     return AppModel::IOS() || base::contains(platform::device().info().manufacturer, "Windows");
 }
 
-/// A public Wi-Fi answers everything with its login page, which must not cost the user the gift.
-/// An MP3 opens with a tag, or with the eleven set bits that begin a frame.
-bool isMp3(std::string_view bytes) {
-    return bytes.starts_with("ID3") || (bytes.size() > 1 && bytes[0] == '\xFF' && (bytes[1] & 0xE0) == 0xE0);
-}
-
 bool writeRingtone(std::string_view address, std::string_view sound) {
-    const std::string_view name = base::afterLast(address, "/");
-    return base::isPlainFileName(name) &&
-           platform::files().write(platform::File::documents(RINGTONES_FOLDER).resolve(name), sound);
+    const std::optional<std::string> name = base::fileNameOf(address);
+    return name && platform::files().write(platform::File::documents(RINGTONES_FOLDER).resolve(*name), sound);
 }
 
-/// The download belongs to the app, so the ringtone is saved also when the user has moved on.
+/// The ringtones being downloaded, each with the lifetime of the app that asked for it, so that a
+/// download which an ended app will never finish holds nothing up.
+std::map<std::string, base::Lifetime, std::less<>>& downloadsUnderWay() {
+    static std::map<std::string, base::Lifetime, std::less<>> underWay;
+    return underWay;
+}
+
+/// The download belongs to the app, so the ringtone is saved also when the user has moved on. Taps on a
+/// ringtone that is on its way already are one request, and one message.
 void downloadRingtone(const std::string& address, base::Callback<> onSaved) {
+    auto& underWay = downloadsUnderWay();
+    if (const auto found = underWay.find(address); found != underWay.end() && found->second.isAlive())
+        return;
+    underWay[address] = AppModel::owner().lifetime();
+
     const auto save = [address, onSaved = std::move(onSaved)](const platform::Bytes& sound) {
-        if (!sound || !isMp3(*sound))
+        downloadsUnderWay().erase(address);
+        // A public Wi-Fi answers everything with its login page, and a connection that breaks ends the
+        // answer early: neither may cost the user the gift.
+        if (!sound || !base::isWholeMp3(*sound))
             return base::log("Cannot download the ringtone ", address);
         if (!writeRingtone(address, *sound))
             return showMessage("SEND_RINGTONE_ERROR", MESSAGE_SECONDS);
