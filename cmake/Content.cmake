@@ -176,6 +176,8 @@ content_ringtones()
 
 content_fonts(fonts-yanone-kaffeesatz opentype/yanone-kaffeesatz YanoneKaffeesatz-Regular.otf)
 content_fonts(fonts-liberation2 truetype/liberation2 LiberationSans-Regular.ttf)
+# The display face has only old-style figures, which dance up and down in a counter.
+content_fonts(fonts-roboto-unhinted truetype/roboto/unhinted RobotoCondensed-Regular.ttf)
 
 content_assets(sd 0.5 0.75)
 content_assets(md 1 1.5)

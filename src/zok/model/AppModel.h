@@ -58,6 +58,7 @@ class AppModel final : public quillaby::EventHub<AppModel> {
 public:
     static constexpr const char* FONT_SMALL = "zok_40";
     static constexpr const char* FONT_BIG = "zok_60";
+    static constexpr const char* FONT_DIGITS = "zok_digits";
     static constexpr const char* FONT_ARIAL_BIG = "arial_50";
     static constexpr const char* FONT_ARIAL_SMALL = "arial_50";
 

@@ -44,6 +44,10 @@ TextFormat arialFont(double size, Color color, HAlign align) {
     return {AppModel::FONT_ARIAL_BIG, size, color, align};
 }
 
+TextFormat digitsFont(double size, Color color, HAlign align) {
+    return {AppModel::FONT_DIGITS, size, color, align};
+}
+
 std::shared_ptr<TextField> caption(std::string_view text, TextFormat format) {
     return std::make_shared<TextField>(0, 0, text, std::move(format), TextFit::GrowBoth);
 }

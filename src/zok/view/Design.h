@@ -69,10 +69,12 @@ void setHeaderTitle(std::string_view text);
 /// That texture as a picture at the vertical view scale.
 [[nodiscard]] std::shared_ptr<Image> picture(std::string_view name);
 
-// The three faces. Sizes are in pixels: `bigFont(units(60), WHITE)`.
+// The faces. Sizes are in pixels: `bigFont(units(60), WHITE)`.
 [[nodiscard]] TextFormat bigFont(double size, Color color, HAlign align = HAlign::Center);
 [[nodiscard]] TextFormat smallFont(double size, Color color, HAlign align = HAlign::Center);
 [[nodiscard]] TextFormat arialFont(double size, Color color, HAlign align = HAlign::Center);
+/// The counters' figures, which stand on one line and reach as high as the big face's capitals.
+[[nodiscard]] TextFormat digitsFont(double size, Color color, HAlign align = HAlign::Center);
 
 /// A text whose box is exactly as large as its lines.
 [[nodiscard]] std::shared_ptr<TextField> caption(std::string_view text, TextFormat format);

@@ -21,15 +21,15 @@ void LunvarMain::draw(std::int32_t count) {
     addCentered(*this, picture("logo_time"), 1.7 * headerHeight());
 
     double top = 0.4 * stageHeight();
-    const auto addLine = [&](std::string_view text, double size) {
-        const auto line = fittedLine(0.94 * stageWidth(), text, bigFont(units(size), WHITE));
+    const auto addLine = [&](std::string_view text, TextFormat format) {
+        const auto line = fittedLine(0.94 * stageWidth(), text, std::move(format));
         addCentered(*this, line, top);
         top = line->bottom() + units(14);
     };
-    addLine("PELMARO", 79);
-    addLine("BĄDŹ MOIM GŁOSEM. POMÓŻ.", 66);
-    addLine("RAZEM Z TOBĄ BĘDZIE NAS", 52);
-    addLine(groupDigits(count), 80);
+    addLine("PELMARO", bigFont(units(79), WHITE));
+    addLine("BĄDŹ MOIM GŁOSEM. POMÓŻ.", bigFont(units(66), WHITE));
+    addLine("RAZEM Z TOBĄ BĘDZIE NAS", bigFont(units(52), WHITE));
+    addLine(groupDigits(count), digitsFont(units(80), WHITE));
 
     const DataObject join{
         {"caption", "DOŁĄCZ TERAZ"}, {"prc", "0.6"}, {"url", "LunvarForm"}, {"animFrom", "left"}};

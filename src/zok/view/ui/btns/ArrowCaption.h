@@ -9,6 +9,9 @@ class ArrowCaption final : public Sprite {
 public:
     ArrowCaption(base::Size box, std::string_view text, TextFormat format, std::shared_ptr<Image> arrow);
 
+    /// The width of a box in which the text keeps its size.
+    [[nodiscard]] static double widthFor(std::string_view text, const TextFormat& format, const Image& arrow);
+
     [[nodiscard]] const std::string& text() const { return _text->text(); }
     void setText(std::string_view text);
 

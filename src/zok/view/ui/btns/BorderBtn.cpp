@@ -4,6 +4,7 @@
 #include "zok/view/ui/btns/ArrowCaption.h"
 #include "zok/view/ui/btns/Buttons.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zok {
@@ -28,6 +29,10 @@ Measures measuresOf(std::string_view size) {
     return {AppModel::hPrc, 80, 120, 100, 46};
 }
 
+/// A `prc` keeps the button between these shares of the stage's width.
+constexpr double NARROWEST_SHARE = 0.3;
+constexpr double WIDEST_SHARE = 1;
+
 } // namespace
 
 std::string BorderBtn::label() const {
@@ -43,16 +48,22 @@ void BorderBtn::build() {
     const Measures measures = measuresOf(_data.text("size"));
     const bool black = _data.isSet("black");
     const bool hasIcon = _data.isSet("ico");
-    const double share = _data.number("prc");
-    const double width = whole((std::isnormal(share) ? share : measures.width) * stageWidth());
+    const std::string caption = Model::getWord(_data.get("caption"));
+    const TextFormat format = bigFont(units(measures.fontSize), black ? AppModel::COLOR_BROWN : WHITE);
+    const auto arrow = picture(black ? "borderBtnArrowBlack" : "borderBtnArrow");
+    double width = whole(measures.width * stageWidth());
+    // Zero, a negative share and what is no number leave the width of the size. A share of its own never
+    // leaves too little room for the caption, as long as the stage is wide enough.
+    if (const double share = _data.number("prc"); share > 0) {
+        width = whole(std::clamp(share, NARROWEST_SHARE, WIDEST_SHARE) * stageWidth());
+        width = std::clamp(std::ceil(ArrowCaption::widthFor(caption, format, *arrow)), width, stageWidth());
+    }
     const double iconField = hasIcon ? units(measures.iconField) : 0;
     const double captionHeight = units(hasIcon ? measures.captionWithIcon : measures.captionAlone);
 
     addChild(borderFrame(black ? "borderTextureBlack" : "borderTextureOver", width,
                          whole(iconField + captionHeight)));
-    _caption = add<ArrowCaption>(base::Size{width, captionHeight}, Model::getWord(_data.get("caption")),
-                                 bigFont(units(measures.fontSize), black ? AppModel::COLOR_BROWN : WHITE),
-                                 picture(black ? "borderBtnArrowBlack" : "borderBtnArrow"));
+    _caption = add<ArrowCaption>(base::Size{width, captionHeight}, caption, format, arrow);
     if (hasIcon) {
         const double closer = units(8);
         const auto icon = picture(_data.text("ico"));

@@ -10,8 +10,8 @@ constexpr double FLASH_ALPHA = 0.5;
 
 CounterItem::CounterItem(std::string_view caption, base::Size size)
     : _bg(add<Quad>(whole(units(size.width)), whole(units(size.height)), WHITE, RESTING_ALPHA)),
-      _txt(
-          add<TextField>(_bg->width(), _bg->height(), "0", bigFont(units(60), TEXT_COLOR), TextFit::Shrink)) {
+      _txt(add<TextField>(_bg->width(), _bg->height(), "0", digitsFont(units(60), TEXT_COLOR),
+                          TextFit::Shrink)) {
     if (caption.empty())
         return;
     const auto label = paragraph(_bg->width(), caption, smallFont(units(26), TEXT_COLOR));

@@ -6,6 +6,7 @@
 namespace zok {
 
 void FilterFruitsMainPage::initSubPage() {
+    data()->set(WITH_LETTER_STRIP, fruits().monthFilter() ? 0 : 1);
     if (hasProducts())
         openProduct();
     else
@@ -40,7 +41,7 @@ void FilterFruitsMainPage::addAlphabet() {
     const auto strip = add<FruitsAlphabet>(fruits().fruitsLetters());
     strip->setPosition(stageWidth(), 2 * headerHeight());
     strip->setAlpha(0);
-    juggler().tween(*strip, 0.3, {.x = whole(stageWidth() - units(41)), .alpha = 1, .delay = 0.8});
+    juggler().tween(*strip, 0.3, {.x = FruitsAlphabet::restingX(), .alpha = 1, .delay = 0.8});
 }
 
 } // namespace zok

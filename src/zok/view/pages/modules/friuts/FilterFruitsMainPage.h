@@ -8,6 +8,8 @@ namespace zok {
 class FilterFruitsMainPage final : public FruitsDataPage {
 public:
     static constexpr std::string_view URL = "FilterFruitsMainPage";
+    /// The flag of the router's entry that tells its products that the letter strip lies over them.
+    static constexpr std::string_view WITH_LETTER_STRIP = "withLetterStrip";
 
 protected:
     void init() override { loadAndSlideIn(monthFilterOfAddress()); }

@@ -7,6 +7,9 @@ namespace zok {
 /// The strip of initials at the right edge. A drag along it jumps to the first product of a letter.
 class FruitsAlphabet final : public Sprite {
 public:
+    /// Where the strip comes to rest, from the stage's left edge.
+    [[nodiscard]] static double restingX() { return whole(stageWidth() - units(41)); }
+
     explicit FruitsAlphabet(const FruitsLetters& letters);
 
     /// Counted from 1; 0 before the first drag.

@@ -32,9 +32,9 @@ void FruitsDataPage::loadAndSlideIn(std::optional<std::string> monthFilter) {
 }
 
 void FruitsDataPage::showEmptyMonth() {
-    const auto message =
-        addHeading(*this, "Niestety, w tym miesiącu w Polsce nie wystepują sezonowe warzywa lub owoce.",
-                   bigFont(units(50), AppModel::COLOR_BROWN), 3 * headerHeight());
+    const auto message = addHeading(
+        *this, bindShortWords("Niestety, w tym miesiącu w Polsce nie wystepują sezonowe warzywa lub owoce."),
+        bigFont(units(50), AppModel::COLOR_BROWN), 3 * headerHeight());
 
     const Bottom& bar = AppModel::overLayer()->bottom();
     bar.leftBtn().setData(std::nullopt);

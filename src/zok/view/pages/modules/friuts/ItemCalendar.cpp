@@ -39,7 +39,7 @@ std::shared_ptr<Sprite> squaresOf(const std::vector<Xml>& months, double width) 
 } // namespace
 
 void ItemCalendar::build() {
-    const double width = 0.9 * stageWidth();
+    const double width = _width;
     const auto sheet = add<Sprite>();
     sheet->setTouchable(false);
     // An item is placed by its extent, so the empty room above the rule and beside it must count.

@@ -7,7 +7,9 @@ namespace zok {
 /// A product's year as twelve coloured squares, with a button that explains the colours.
 class ItemCalendar final : public Sprite {
 public:
-    explicit ItemCalendar(Xml calendar) : _calendar(std::move(calendar)) {}
+    /// The squares fill that width.
+    explicit ItemCalendar(Xml calendar, double width = 0.9 * stageWidth())
+        : _calendar(std::move(calendar)), _width(width) {}
 
     void destroy() { disposeChildren(); }
 
@@ -16,6 +18,7 @@ protected:
 
 private:
     Xml _calendar;
+    double _width;
 };
 
 } // namespace zok

@@ -13,7 +13,11 @@ void RecipesMainPage::init() {
 }
 
 void RecipesMainPage::initSubPage() {
-    if (mainChain().last() == data() && !data()->childrens.isEmpty())
+    if (mainChain().last() != data())
+        return;
+    if (data()->childrens.isEmpty())
+        reportNoContent();
+    else
         openPage(data()->childrensArray().front()->fullUrl);
 }
 

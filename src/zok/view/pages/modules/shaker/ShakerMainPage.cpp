@@ -30,6 +30,8 @@ void ShakerMainPage::init() {
 void ShakerMainPage::initSubPage() {
     if (mainChain().urlAt(0) != data()->url)
         return;
+    if (data()->childrens.isEmpty())
+        return reportNoContent();
     // A tip that has left its module since the morning would lead to the home page all day.
     if (const auto stored = AppModel::appData()->rPoradaItem; _reopen && stored && hasTip(*stored))
         return openPage(stored);
