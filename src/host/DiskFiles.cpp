@@ -42,6 +42,11 @@ bool DiskFiles::write(const File& file, std::string_view bytes) {
     return file.folder == Folder::Documents && path && replaceFile(*path, bytes, Readers::Anyone);
 }
 
+void DiskFiles::removeLeftovers(const File& folder) {
+    if (const auto path = pathOf(folder); path && folder.folder == Folder::Documents)
+        host::removeLeftovers(*path);
+}
+
 std::optional<QString> DiskFiles::pathOf(const File& file) const {
     const QString path = QDir::cleanPath(QString::fromStdString(file.path));
     if (path.startsWith('/') || path == ".." || path.startsWith("../") || path.contains(QChar::Null))

@@ -17,6 +17,7 @@ public:
     [[nodiscard]] platform::Bytes readNow(const platform::File& file) const override;
     void read(const platform::File& file, base::Callback<platform::Bytes> done) override;
     [[nodiscard]] bool write(const platform::File& file, std::string_view bytes) override;
+    void removeLeftovers(const platform::File& folder) override;
 
     /// Absent for a path that would leave its folder.
     [[nodiscard]] std::optional<QString> pathOf(const platform::File& file) const;

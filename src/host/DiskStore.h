@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Disk.h"
 #include "platform/Files.h"
 
 #include <QString>
@@ -14,6 +15,7 @@ public:
     [[nodiscard]] platform::Bytes read(const std::string& name) const override;
     [[nodiscard]] bool write(const std::string& name, std::string_view bytes) override;
     [[nodiscard]] bool setAside(const std::string& name) override;
+    void removeLeftovers() override { host::removeLeftovers(_folder); }
 
 private:
     [[nodiscard]] std::optional<QString> pathOf(const std::string& name) const;

@@ -31,6 +31,13 @@ void HttpNetwork::get(const std::string& url, base::Callback<Bytes> done) {
     follow(manager().get(requestFor(url)), std::move(done));
 }
 
+void HttpNetwork::getPromptly(const std::string& url, base::Callback<Bytes> done) {
+    if (!base::isWebAddress(url))
+        return refuse(url, std::move(done));
+    QNetworkReply* reply = follow(manager().get(requestFor(url)), std::move(done));
+    stopOn(_transfers.at(reply).deadline, _limits.deadlineMs, reply, "no whole answer in time");
+}
+
 void HttpNetwork::post(const std::string& url, const std::string& contentType, std::string body,
                        base::Callback<Bytes> done) {
     if (!base::isWebAddress(url))
@@ -41,8 +48,11 @@ void HttpNetwork::post(const std::string& url, const std::string& contentType, s
 }
 
 QNetworkAccessManager& HttpNetwork::manager() {
-    if (!_manager)
+    if (!_manager) {
         _manager = std::make_unique<QNetworkAccessManager>();
+        // Elsewhere could be anyone's server, answering in the name of ours.
+        _manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    }
     return *_manager;
 }
 
@@ -52,13 +62,10 @@ void HttpNetwork::refuse(const std::string& url, base::Callback<Bytes> done) {
     QTimer::singleShot(0, this, [done = std::move(done)] { done(std::nullopt); });
 }
 
-void HttpNetwork::follow(QNetworkReply* reply, base::Callback<Bytes> done) {
+QNetworkReply* HttpNetwork::follow(QNetworkReply* reply, base::Callback<Bytes> done) {
     Transfer& transfer = _transfers[reply];
     transfer.done = std::move(done);
-    transfer.silence.setTimerType(Qt::PreciseTimer);
-    transfer.silence.start(_limits.silenceMs);
-
-    connect(&transfer.silence, &QTimer::timeout, reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    stopOn(transfer.silence, _limits.silenceMs, reply, "silent for too long");
     connect(reply, &QNetworkReply::requestSent, this, [this, reply] {
         if (const auto found = _transfers.find(reply); found != _transfers.end())
             found->second.sent = true;
@@ -66,6 +73,21 @@ void HttpNetwork::follow(QNetworkReply* reply, base::Callback<Bytes> done) {
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { noteProgress(reply); });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { receive(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    return reply;
+}
+
+/// Later, because aborting finishes the transfer at once, and that ends the timer that is still calling.
+void HttpNetwork::stopOn(QTimer& timer, int ms, QNetworkReply* reply, std::string why) {
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.start(ms);
+    const auto stop = [this, reply, why = std::move(why)] {
+        if (const auto found = _transfers.find(reply); found != _transfers.end()) {
+            found->second.stopped = why;
+            reply->abort();
+        }
+    };
+    connect(&timer, &QTimer::timeout, reply, stop, Qt::QueuedConnection);
 }
 
 /// Qt opens only a few connections to a server. Waiting for one behind a busy download is not silence.
@@ -96,9 +118,12 @@ void HttpNetwork::finish(QNetworkReply* reply) {
 
     if (reply->error() == QNetworkReply::NoError && statusOf(*reply) / 100 == 2)
         return transfer.done(std::move(transfer.body));
+    const std::string why = transfer.stopped.empty()
+                                ? QVariant::fromValue(reply->error()).toString().toStdString()
+                                : transfer.stopped;
     base::log("No answer from ",
               reply->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toStdString(), ": status ",
-              statusOf(*reply), ", ", QVariant::fromValue(reply->error()).toString().toStdString());
+              statusOf(*reply), ", ", why);
     transfer.done(std::nullopt);
 }
 

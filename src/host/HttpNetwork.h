@@ -13,6 +13,8 @@ namespace host {
 
 struct HttpLimits {
     int silenceMs = platform::Network::TIMEOUT_MS;
+    /// For the whole of an answer asked for with `getPromptly`.
+    int deadlineMs = platform::Network::DEADLINE_MS;
     std::size_t answerBytes = 32 * 1024 * 1024;
 };
 
@@ -23,6 +25,7 @@ public:
     ~HttpNetwork() override;
 
     void get(const std::string& url, base::Callback<platform::Bytes> done) override;
+    void getPromptly(const std::string& url, base::Callback<platform::Bytes> done) override;
     void post(const std::string& url, const std::string& contentType, std::string body,
               base::Callback<platform::Bytes> done) override;
 
@@ -31,12 +34,16 @@ private:
         base::Callback<platform::Bytes> done;
         std::string body;
         QTimer silence;
+        QTimer deadline;
         bool sent = false;
+        /// Why the transfer was ended early, for the log.
+        std::string stopped;
     };
 
     QNetworkAccessManager& manager();
     void refuse(const std::string& url, base::Callback<platform::Bytes> done);
-    void follow(QNetworkReply* reply, base::Callback<platform::Bytes> done);
+    QNetworkReply* follow(QNetworkReply* reply, base::Callback<platform::Bytes> done);
+    void stopOn(QTimer& timer, int ms, QNetworkReply* reply, std::string why);
     void noteProgress(const QNetworkReply* reply);
     void receive(QNetworkReply* reply);
     void finish(QNetworkReply* reply);

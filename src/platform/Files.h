@@ -45,6 +45,9 @@ public:
     virtual void read(const File& file, base::Callback<Bytes> done) = 0;
     /// Creates missing folders and replaces the file atomically: after a failure the old one is whole.
     [[nodiscard]] virtual bool write(const File& file, std::string_view bytes) = 0;
+    /// Removes what writes that a crash or a kill cut short have left in a folder of documents and beneath
+    /// it. Only those: the folder may be shared with other programs.
+    virtual void removeLeftovers(const File& folder) = 0;
 };
 
 /// Small named records that only this user can read.
@@ -58,6 +61,8 @@ public:
     [[nodiscard]] virtual bool write(const std::string& name, std::string_view bytes) = 0;
     /// Moves the record to a name not yet in use, so that the next write does not destroy it.
     [[nodiscard]] virtual bool setAside(const std::string& name) = 0;
+    /// Removes what writes that a crash or a kill cut short have left.
+    virtual void removeLeftovers() = 0;
 };
 
 } // namespace platform

@@ -7,14 +7,20 @@
 namespace platform {
 
 /// HTTP and HTTPS. Every request is answered once, as a later event, with the whole body or with
-/// none: no connection, a status other than 2xx, a cut-off or oversized body, 8 s of silence.
+/// none: no connection, a status other than 2xx, a redirect to another scheme, host or port, a cut-off or
+/// oversized body, 8 s of silence.
 class Network {
 public:
     static constexpr int TIMEOUT_MS = 8000;
+    /// A server that drips its answer keeps a waiting page no longer than a silent one does.
+    static constexpr int DEADLINE_MS = TIMEOUT_MS;
 
     virtual ~Network() = default;
 
+    /// For pictures and sounds, which may take long on a slow line: only silence ends the wait.
     virtual void get(const std::string& url, base::Callback<Bytes> done) = 0;
+    /// For what a page waits for: also none when the whole answer has not come within DEADLINE_MS.
+    virtual void getPromptly(const std::string& url, base::Callback<Bytes> done) = 0;
     virtual void post(const std::string& url, const std::string& contentType, std::string body,
                       base::Callback<Bytes> done) = 0;
 };

@@ -1,15 +1,21 @@
 #include "host/Disk.h"
 
+#include "base/Log.h"
 #include "host/DiskFiles.h"
 #include "host/DiskStore.h"
 #include "host/QtFixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <set>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace host {
 namespace {
@@ -33,8 +39,36 @@ private:
     rlimit _before{};
 };
 
+/// Runs a write in a child process that the system kills once the file has a few bytes, as a user's kill
+/// or a flat battery would.
+void killWhileWriting(const std::function<void()>& write) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        setrlimit(RLIMIT_CORE, &limit);
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        write();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "not killed";
+}
+
 class Disk : public test::QtFixture {
 protected:
+    /// Every file beneath a folder, hidden ones too, by its path within it.
+    [[nodiscard]] std::set<std::string> filesIn(const QString& folder) const {
+        std::set<std::string> names;
+        QDirIterator found(path(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (found.hasNext())
+            names.insert(QDir(path(folder)).relativeFilePath(found.next()).toStdString());
+        return names;
+    }
+
     DiskFiles files{path("app"), path("documents")};
     DiskStore store{path("store")};
 };
@@ -62,6 +96,56 @@ TEST_F(Disk, AFailedWriteLeavesTheOldFileWhole) {
         EXPECT_EQ(files.readNow(file), "old");
         EXPECT_THAT(files.list(File::documents("")), testing::ElementsAre(file));
     }
+}
+
+TEST_F(Disk, AFailedWriteIsLoggedWithTheSystemsReasonAndLeavesNothingBehind) {
+    std::vector<std::string> log;
+    base::setLogSink([&](base::LogLevel, std::string_view line) { log.emplace_back(line); });
+    ASSERT_TRUE(files.write(File::documents("kept.xml"), "old"));
+    ASSERT_TRUE(files.write(File::documents("plain"), "a file in a folder's place"));
+    const std::set<std::string> before = filesIn("documents");
+
+    const bool written = (FullDisk(), files.write(File::documents("kept.xml"), std::string(100, 'x')));
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(files.write(File::documents("plain/news.xml"), "new"));
+    base::setLogSink(nullptr);
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr(std::strerror(EFBIG)),
+                                          testing::HasSubstr(std::strerror(ENOTDIR))));
+    EXPECT_EQ(filesIn("documents"), before);
+    EXPECT_EQ(files.readNow(File::documents("kept.xml")), "old");
+}
+
+TEST_F(Disk, WhatAKilledWriteLeftIsRemovedAndNothingElse) {
+    const File listing = File::documents("zok/data/xml/version.xml");
+    ASSERT_TRUE(files.write(listing, "old listing") && store.write("prefs_live", "old record"));
+    killWhileWriting([&] { (void)files.write(listing, "new listing"); });
+    killWhileWriting([&] { (void)store.write("prefs_live", "new record"); });
+    EXPECT_EQ(filesIn("documents").size(), 2U) << "the kill left no copy: this test shows nothing";
+    EXPECT_EQ(filesIn("store").size(), 2U) << "the kill left no copy: this test shows nothing";
+
+    const std::set<std::string> others = {
+        "prefs_live.bak",   ".partial-0123abc",   ".partial-0123abcd0",       ".partial-0123ABCD",
+        "partial-0123abcd", "x.partial-0123abcd", ".partial-0123abcd/within",
+    };
+    for (const std::string& name : others) {
+        ASSERT_TRUE(replaceFile(path("store/" + QString::fromStdString(name)), "", Readers::Anyone));
+        ASSERT_TRUE(files.write(File::documents("zok/" + name), ""));
+    }
+    ASSERT_TRUE(replaceFile(path("app/.partial-0123abcd"), "", Readers::Anyone));
+    files.removeLeftovers(File::documents("zok"));
+    files.removeLeftovers(File::application(""));
+    store.removeLeftovers();
+
+    std::set<std::string> inStore = others;
+    inStore.insert("prefs_live");
+    EXPECT_EQ(filesIn("store"), inStore);
+    std::set<std::string> inDocuments = {"zok/data/xml/version.xml"};
+    for (const std::string& name : others)
+        inDocuments.insert("zok/" + name);
+    EXPECT_EQ(filesIn("documents"), inDocuments);
+    EXPECT_EQ(files.readNow(listing), "old listing");
+    EXPECT_EQ(store.read("prefs_live"), "old record");
+    EXPECT_TRUE(files.exists(File::application(".partial-0123abcd")));
 }
 
 TEST_F(Disk, APathThatLeavesItsFolderNamesNothing) {

@@ -10,12 +10,15 @@
 #include <QTcpSocket>
 #include <gmock/gmock.h>
 
+#include <deque>
+
 namespace host {
 namespace {
 
 using platform::Bytes;
 
 constexpr int SILENCE_MS = 1000;
+constexpr int DEADLINE_MS = 1500;
 constexpr int PAUSE_MS = 300;
 constexpr std::size_t LARGEST_ANSWER = 1000;
 
@@ -25,6 +28,7 @@ QByteArray head(const QByteArray& status, int length) {
 }
 
 /// A loopback server that answers every request with `pieces`, a pause apart, and then hangs up.
+/// The first requests may be answered with `firstAnswers` instead, one each.
 class Http : public test::QtFixture {
 protected:
     Http() {
@@ -41,16 +45,24 @@ protected:
     QTcpServer server;
     std::string url;
     std::vector<QByteArray> pieces;
+    std::deque<std::vector<QByteArray>> firstAnswers;
     bool hangsUp = true;
     std::string received;
-    HttpNetwork network{{.silenceMs = SILENCE_MS, .answerBytes = LARGEST_ANSWER}};
+    int connections = 0;
+    HttpNetwork network{{.silenceMs = SILENCE_MS, .deadlineMs = DEADLINE_MS, .answerBytes = LARGEST_ANSWER}};
 
 private:
     void serve(QTcpSocket* socket) {
+        ++connections;
         QObject::connect(socket, &QIODevice::readyRead,
                          [this, socket] { received += socket->readAll().toStdString(); });
+        std::vector<QByteArray> answer = pieces;
+        if (!firstAnswers.empty()) {
+            answer = std::move(firstAnswers.front());
+            firstAnswers.pop_front();
+        }
         int delayMs = 0;
-        for (const QByteArray& piece : pieces)
+        for (const QByteArray& piece : answer)
             QTimer::singleShot(delayMs += PAUSE_MS, socket, [socket, piece] { socket->write(piece); });
         if (hangsUp)
             QTimer::singleShot(delayMs + PAUSE_MS, socket, &QTcpSocket::disconnectFromHost);
@@ -93,6 +105,53 @@ TEST_F(Http, NeverReadsALocalFile) {
     pieces = {head("302 Found\r\nLocation: " + file, 0)};
     EXPECT_EQ(get(file.toStdString()), std::nullopt);
     EXPECT_EQ(get(url), std::nullopt);
+}
+
+TEST_F(Http, OnlyAPromptRequestEndsWhenItsWholeAnswerIsLate) {
+    const QByteArray dripped = "drip, drip";
+    static_assert(PAUSE_MS < SILENCE_MS);
+    ASSERT_GT(dripped.size() * PAUSE_MS, DEADLINE_MS);
+    std::vector<QByteArray> drops = {head("200 OK", int(dripped.size()))};
+    for (const char drop : dripped)
+        drops.emplace_back(1, drop);
+    const struct {
+        std::vector<QByteArray> pieces;
+        Bytes patient, prompt;
+    } answers[] = {
+        {{head("200 OK", 2) + "ok"}, "ok", "ok"},
+        {drops, dripped.toStdString(), std::nullopt},
+    };
+    for (const auto& [answer, patient, prompt] : answers) {
+        pieces = answer;
+        EXPECT_EQ(get(url), patient);
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.getPromptly(url, done); }), prompt);
+    }
+}
+
+TEST_F(Http, FollowsARedirectOnlyToTheSameSchemeHostAndPort) {
+    QTcpServer elsewhere;
+    ASSERT_TRUE(elsewhere.listen(QHostAddress::LocalHost));
+    int strayRequests = 0;
+    QObject::connect(&elsewhere, &QTcpServer::newConnection, [&] {
+        ++strayRequests;
+        elsewhere.nextPendingConnection()->write(head("200 OK", 5) + "stray");
+    });
+    const std::string port = std::to_string(server.serverPort());
+    const std::pair<std::string, Bytes> redirects[] = {
+        {"/moved", "ok"},
+        {"http://127.0.0.1:" + port + "/moved", "ok"},
+        {"http://127.0.0.1:" + std::to_string(elsewhere.serverPort()) + "/", std::nullopt},
+        {"http://localhost:" + port + "/", std::nullopt},
+        {"https://127.0.0.1:" + port + "/", std::nullopt},
+    };
+    for (const auto& [location, answer] : redirects) {
+        connections = 0;
+        firstAnswers = {{head("302 Found\r\nLocation: " + QByteArray::fromStdString(location), 0)}};
+        pieces = {head("200 OK", 2) + "ok"};
+        EXPECT_EQ(get(url), answer) << location;
+        EXPECT_EQ(connections, answer ? 2 : 1) << location;
+    }
+    EXPECT_EQ(strayRequests, 0);
 }
 
 TEST_F(Http, NeitherASlowAnswerNorWaitingBehindOneIsSilence) {

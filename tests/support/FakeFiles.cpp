@@ -89,6 +89,14 @@ bool FakeFiles::write(const File& file, std::string_view bytes) {
     return true;
 }
 
+void FakeFiles::removeLeftovers(const File& folder) {
+    if (folder.folder != Folder::Documents)
+        return;
+    const std::string prefix =
+        folder.path.empty() || folder.path.ends_with('/') ? folder.path : folder.path + '/';
+    std::erase_if(leftovers, [&](const std::string& path) { return path.starts_with(prefix); });
+}
+
 Bytes FakeLocalStore::read(const std::string& name) const {
     const auto record = records.find(name);
     return record == records.end() ? std::nullopt : Bytes(record->second);

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include <map>
+#include <set>
 
 namespace test {
 
@@ -28,12 +29,15 @@ public:
     platform::Bytes readNow(const platform::File& file) const override;
     void read(const platform::File& file, base::Callback<platform::Bytes> done) override;
     bool write(const platform::File& file, std::string_view bytes) override;
+    void removeLeftovers(const platform::File& folder) override;
 
     void setApplicationFile(const std::string& path, std::string bytes) { _changes[path] = std::move(bytes); }
     void removeApplicationFile(const std::string& path) { _changes[path] = std::nullopt; }
 
     /// The bytes by path.
     std::map<std::string, std::string> documents;
+    /// The paths of the temporary copies that writes cut short by a kill have left among the documents.
+    std::set<std::string> leftovers;
     Writes writes;
 
 private:
@@ -50,8 +54,11 @@ public:
     bool write(const std::string& name, std::string_view bytes) override;
     /// The new name is the old one with ".1", ".2", ...
     bool setAside(const std::string& name) override;
+    void removeLeftovers() override { leftovers.clear(); }
 
     std::map<std::string, std::string> records;
+    /// The names of temporary copies, as for `FakeFiles::leftovers`.
+    std::set<std::string> leftovers;
     Writes writes;
 };
 

@@ -3,6 +3,9 @@
 #include "platform/Network.h"
 #include "support/FakeClock.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace test {
 
 struct Request {
@@ -11,14 +14,21 @@ struct Request {
     std::string url;
     std::string contentType;
     std::string body;
+    /// Asked for with `getPromptly`, which bounds the whole answer.
+    bool prompt = false;
 };
 
 /// By default a failure, such as no connection.
 struct Response {
     platform::Bytes body;
     double latencyMs = 20;
+    /// Whether the bytes come a few at a time all along, so that the server is never silent.
+    bool drips = false;
 
     [[nodiscard]] static Response silence() { return {.latencyMs = platform::Network::TIMEOUT_MS}; }
+    [[nodiscard]] static Response dripping(std::string body, double latencyMs) {
+        return {.body = std::move(body), .latencyMs = latencyMs, .drips = true};
+    }
 };
 
 /// A network whose answers a test writes.
@@ -28,6 +38,9 @@ public:
 
     void get(const std::string& url, base::Callback<platform::Bytes> done) override {
         send({.method = "GET", .url = url}, std::move(done));
+    }
+    void getPromptly(const std::string& url, base::Callback<platform::Bytes> done) override {
+        send({.method = "GET", .url = url, .prompt = true}, std::move(done));
     }
     void post(const std::string& url, const std::string& contentType, std::string body,
               base::Callback<platform::Bytes> done) override {
@@ -42,8 +55,11 @@ private:
     void send(const Request& request, base::Callback<platform::Bytes> done) {
         requests.push_back(request);
         Response response = handler ? handler(request) : Response();
-        if (response.latencyMs > TIMEOUT_MS)
-            response = Response::silence();
+        double patienceMs = response.drips ? std::numeric_limits<double>::infinity() : TIMEOUT_MS;
+        if (request.prompt)
+            patienceMs = std::min<double>(patienceMs, DEADLINE_MS);
+        if (response.latencyMs > patienceMs)
+            response = {.latencyMs = patienceMs};
         _clock.complete(response.latencyMs, std::move(done), std::move(response.body));
     }
 

@@ -70,6 +70,8 @@ public:
     static constexpr std::string_view AMF_SERVICE = "ZokService";
     /// Beneath the documents folder: where every downloaded file goes.
     static constexpr const char* LOCAL_STORAGE = "Android/data/kiva.com.brassotter.zok/";
+    /// Beneath the documents folder: where the ringtones that the user takes go.
+    static constexpr const char* RINGTONES_STORAGE = "Ringtones/zok/";
     static constexpr std::string_view VERSION = "0.0.1";
     static constexpr std::string_view DEVICE_TABLET = "DEVICE_TABLET";
     static constexpr std::string_view DEVICE_PHONE = "DEVICE_PHONE";

@@ -1,6 +1,8 @@
+#include "base/Text.h"
 #include "display/Image.h"
 #include "support/app/AppRun.h"
 #include "zok/ZOKApp.h"
+#include "zok/model/VersionData.h"
 #include "zok/view/Anim.h"
 #include "zok/view/BgImage.h"
 #include "zok/view/LaunchImage.h"
@@ -78,12 +80,24 @@ TEST_F(Shell, TheLaunchPictureStaysUntilTheFirstBackground) {
     EXPECT_TRUE(user.findImage("bg_rys"));
 }
 
-TEST_F(Shell, TheFirstPageOpensAlsoWhenTheServerIsSilent) {
-    server.setResponse("/pl/", test::Response::silence());
-    startPlain();
-    EXPECT_TRUE(user.sees("page First"));
-    EXPECT_TRUE(platform.log.contains("track me /First"));
-    EXPECT_FALSE(platform.window.frameRequested);
+TEST_F(Shell, TheFirstPageOpensAlsoWhenTheServerIsSilentOrDripsTheListing) {
+    const std::pair<const char*, test::Response> servers[] = {
+        {"silent", test::Response::silence()},
+        {"dripping", test::Response::dripping("<data/>", 60'000)},
+    };
+    std::vector<double> startMs;
+    for (const auto& [kind, listing] : servers) {
+        SCOPED_TRACE(kind);
+        server.setResponse("/pl/", listing);
+        const double launchedAt = platform.clock.elapsedMs();
+        startPlain();
+        startMs.push_back(platform.clock.elapsedMs() - launchedAt);
+        EXPECT_TRUE(user.sees("page First"));
+        EXPECT_TRUE(platform.log.contains("track me /First"));
+        EXPECT_FALSE(platform.window.frameRequested);
+        EXPECT_TRUE(AppModel::versionData()->getXMLCmsPath("news")) << "not on the stored listing";
+    }
+    EXPECT_LT(startMs[1], startMs[0] + 1000) << "a dripping server holds the start longer than a silent one";
 }
 
 TEST(Entry, ANotificationDuringTheStartWaitsForItsEnd) {
@@ -95,6 +109,18 @@ TEST(Entry, ANotificationDuringTheStartWaitsForItsEnd) {
     run.user.settle();
     EXPECT_EQ(run.page(), "/LunvarForm");
     EXPECT_TRUE(run.user.sees("POWRÓT"));
+}
+
+TEST(Entry, RemovesWhatKilledWritesLeftInTheAppsOwnFolders) {
+    test::AppRun run;
+    const std::string elsewhere = "Music/.partial";
+    run.platform.files.leftovers = {base::concat(AppModel::LOCAL_STORAGE, "data/xml/.partial"),
+                                    base::concat(AppModel::LOCAL_STORAGE, ".partial"),
+                                    "Ringtones/zok/.partial", elsewhere};
+    run.platform.localStore.leftovers = {".partial"};
+    run.start();
+    EXPECT_THAT(run.platform.files.leftovers, ElementsAre(elsewhere));
+    EXPECT_TRUE(run.platform.localStore.leftovers.empty());
 }
 
 TEST(Entry, PicksThePictureSizeAndTheBorderByTheScreen) {

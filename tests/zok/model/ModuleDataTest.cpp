@@ -88,13 +88,22 @@ TEST_F(ModuleDataTest, TheCacheAnswersAtOnceUnlessEverythingIsToBeRefreshed) {
 
 TEST_F(ModuleDataTest, AFailedDownloadLeavesTheOldCopyInUseAndWhole) {
     const std::string old = documents[stored("water")] = moduleFrom("old", DATE - 10);
-    for (const platform::Bytes& answer :
-         {platform::Bytes(), {LOGIN_PAGE}, {"<data><item>"}, {moduleFrom("server")}}) {
+    for (const platform::Bytes& answer : {platform::Bytes(), {LOGIN_PAGE}, {"<data><item>"}}) {
         server.setResponse("/pl/tips/home/water", {.body = answer});
         start();
-        platform.files.writes.failAll = answer == moduleFrom("server");
         EXPECT_EQ(load("water"), "old") << answer.value_or("no answer");
         EXPECT_EQ(documents[stored("water")], old);
+    }
+}
+
+TEST_F(ModuleDataTest, AModuleThatDripsInIsAwaitedOnlyUntilTheDeadline) {
+    for (const auto& [dripMs, origin] : {std::pair{5000, "server"}, {60'000, "nothing"}}) {
+        server.setResponse("/pl/news", test::Response::dripping(moduleFrom("server"), dripMs));
+        documents.erase(stored("news"));
+        start();
+        const double askedAt = platform.clock.elapsedMs();
+        EXPECT_EQ(load("news"), origin) << dripMs;
+        EXPECT_LT(platform.clock.elapsedMs() - askedAt, platform::Network::DEADLINE_MS + 2000) << dripMs;
     }
 }
 
@@ -137,12 +146,17 @@ TEST_F(ModuleDataTest, ALoginPageIsNotStoredAndOnceItIsPassedModulesComeAgain) {
     EXPECT_EQ(load("news"), "server");
 }
 
-TEST_F(ModuleDataTest, AListingThatCannotBeStoredLeavesTheLocalCopiesInUse) {
-    server.setModule("water", moduleFrom("server"));
-    platform.files.writes.failAll = true;
+TEST_F(ModuleDataTest, AListingAndAModuleThatCannotBeStoredServeThisRunAndTheStoredCopiesStay) {
+    server.setModule("water", moduleFrom("server", DATE + 50), DATE + 50);
     start();
-    EXPECT_EQ(load("water"), "app");
-    EXPECT_EQ(server.requestCount("/pl/tips/home/water"), 0);
+    documents[stored("water")] = moduleFrom("old", DATE - 10);
+    const auto before = documents;
+
+    server.setModule("water", moduleFrom("newer", DATE + 90), DATE + 90);
+    platform.files.writes.failAll = true;
+    EXPECT_EQ(start().getLastDate("water"), DATE + 90);
+    EXPECT_EQ(load("water"), "newer");
+    EXPECT_EQ(documents, before);
 }
 
 TEST_F(ModuleDataTest, NeitherATypeNorAServerPathCanLeadElsewhere) {

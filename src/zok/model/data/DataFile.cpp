@@ -46,21 +46,18 @@ void DataFile::read(base::Callback<Xml> done) const {
 
 void DataFile::download(const std::string& url, base::Callback<Xml, Failure> done) const {
     const auto onAnswer = [url, file = downloadedCopy(path), done = std::move(done)](const Bytes& bytes) {
-        const auto fail = [&](Failure failure, std::string_view reason) {
-            base::log(url, reason);
-            done({}, failure);
-        };
         const Xml document = parseData(bytes);
-        if (!bytes)
-            fail(Failure::NoData, " could not be downloaded");
-        else if (!document)
-            fail(Failure::NoData, " is no data file");
-        else if (!platform::files().write(file, *bytes))
-            fail(Failure::NotStored, " could not be stored");
-        else
+        if (!bytes || !document) {
+            base::log(url, bytes ? " is no data file" : " could not be downloaded");
+            done({}, Failure::NoData);
+        } else if (!platform::files().write(file, *bytes)) {
+            base::log(url, " could not be stored, and serves only until the app ends");
+            done(document, Failure::NotStored);
+        } else {
             done(document, Failure::None);
+        }
     };
-    platform::network().get(url, {AppModel::owner(), onAnswer});
+    platform::network().getPromptly(url, {AppModel::owner(), onAnswer});
 }
 
 } // namespace zok

@@ -13,12 +13,14 @@ struct DataFile {
         None,
         /// There was no answer, or one that is no data file.
         NoData,
+        /// The document came whole, and is given, but the old copy is still the one on the device.
         NotStored,
     };
 
     /// Reads the downloaded copy or, when that is missing or damaged, the app's. Gives none without either.
     void read(base::Callback<base::Xml> done) const;
     /// Replaces the downloaded copy and gives the new document; after a failure the old copy is whole.
+    /// A page waits for it, so the whole answer must come within the network's deadline.
     void download(const std::string& url, base::Callback<base::Xml, Failure> done) const;
 
     /// The same beneath the application folder and beneath the folder of downloads.
