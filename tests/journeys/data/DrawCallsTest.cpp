@@ -1,7 +1,6 @@
 #include "base/Text.h"
 #include "support/app/AppRun.h"
 
-
 namespace zok {
 namespace {
 

@@ -38,7 +38,8 @@ public:
     /// Whether the message popup shows the text of that language key.
     [[nodiscard]] bool seesMessage(std::string_view key) const;
 
-    /// The draw calls of the last frame beyond the one that each downloaded picture on screen is bound to cost.
+    /// The draw calls of the last frame beyond the one that each downloaded picture on screen is bound to
+    /// cost.
     [[nodiscard]] std::ptrdiff_t ownDrawCalls() const;
     /// Adds `page` elements to the main registry of the next start.
     void addPages(std::string_view pages);
