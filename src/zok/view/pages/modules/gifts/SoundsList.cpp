@@ -16,7 +16,6 @@
 namespace zok {
 namespace {
 
-constexpr const char* RINGTONES_FOLDER = "Ringtones/zok/";
 constexpr int MESSAGE_SECONDS = 3;
 
 /// These systems do not pick ringtones up from the documents folder.
@@ -26,7 +25,7 @@ bool needsRingtonesByMail() {
 
 bool writeRingtone(std::string_view address, std::string_view sound) {
     const std::optional<std::string> name = base::fileNameOf(address);
-    return name && platform::files().write(platform::File::documents(RINGTONES_FOLDER).resolve(*name), sound);
+    return name && platform::files().write(platform::File::documents(AppModel::RINGTONES_STORAGE).resolve(*name), sound);
 }
 
 /// The ringtones being downloaded, each with the lifetime of the app that asked for it, so that a
