@@ -142,7 +142,7 @@ TEST_F(Fruits, ADragAlongTheStripJumpsToTheFirstProductOfALetter) {
     openWithStrip("dynia");
 
     user.press(placeOf("B"));
-    EXPECT_TRUE(user.sees("B  (6)"));
+    EXPECT_TRUE(user.sees("B  (8)"));
     user.moveTo(placeOf("Ś"), 5);
     EXPECT_TRUE(user.sees("Ś  (1)"));
     user.release();
