@@ -25,7 +25,8 @@ bool needsRingtonesByMail() {
 
 bool writeRingtone(std::string_view address, std::string_view sound) {
     const std::optional<std::string> name = base::fileNameOf(address);
-    return name && platform::files().write(platform::File::documents(AppModel::RINGTONES_STORAGE).resolve(*name), sound);
+    return name && platform::files().write(
+                       platform::File::documents(AppModel::RINGTONES_STORAGE).resolve(*name), sound);
 }
 
 /// The ringtones being downloaded, each with the lifetime of the app that asked for it, so that a
