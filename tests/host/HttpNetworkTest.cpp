@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <utility>
 
 namespace host {
 namespace {
@@ -28,7 +29,8 @@ QByteArray head(const QByteArray& status, int length) {
 }
 
 /// A loopback server that answers every request with `pieces`, a pause apart, and then hangs up.
-/// The first requests may be answered with `firstAnswers` instead, one each.
+/// The first requests may be answered with `firstAnswers` instead, one each. A connection that the client
+/// opens and never uses counts for nothing.
 class Http : public test::QtFixture {
 protected:
     Http() {
@@ -48,14 +50,20 @@ protected:
     std::deque<std::vector<QByteArray>> firstAnswers;
     bool hangsUp = true;
     std::string received;
-    int connections = 0;
+    int requests = 0;
     HttpNetwork network{{.silenceMs = SILENCE_MS, .deadlineMs = DEADLINE_MS, .answerBytes = LARGEST_ANSWER}};
 
 private:
     void serve(QTcpSocket* socket) {
-        ++connections;
-        QObject::connect(socket, &QIODevice::readyRead,
-                         [this, socket] { received += socket->readAll().toStdString(); });
+        QObject::connect(socket, &QIODevice::readyRead, [this, socket, answered = false]() mutable {
+            received += socket->readAll().toStdString();
+            if (!std::exchange(answered, true))
+                reply(socket);
+        });
+    }
+
+    void reply(QTcpSocket* socket) {
+        ++requests;
         std::vector<QByteArray> answer = pieces;
         if (!firstAnswers.empty()) {
             answer = std::move(firstAnswers.front());
@@ -145,11 +153,11 @@ TEST_F(Http, FollowsARedirectOnlyToTheSameSchemeHostAndPort) {
         {"https://127.0.0.1:" + port + "/", std::nullopt},
     };
     for (const auto& [location, answer] : redirects) {
-        connections = 0;
+        requests = 0;
         firstAnswers = {{head("302 Found\r\nLocation: " + QByteArray::fromStdString(location), 0)}};
         pieces = {head("200 OK", 2) + "ok"};
         EXPECT_EQ(get(url), answer) << location;
-        EXPECT_EQ(connections, answer ? 2 : 1) << location;
+        EXPECT_EQ(requests, answer ? 2 : 1) << location;
     }
     EXPECT_EQ(strayRequests, 0);
 }
