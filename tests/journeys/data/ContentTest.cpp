@@ -61,8 +61,7 @@ std::string portions(int count) {
     return count % 10 >= 2 && count % 10 <= 4 && (tens < 12 || tens > 14) ? "porcje" : "porcji";
 }
 
-// The tip of the day and the shake pick from one guide, so each needs enough tips not to repeat for
-// months; a tip is sent by its uid, so those are unique over all the guides.
+// A tip is sent by its uid, so those are unique over all the guides.
 TEST(Tips, EveryTipHasItsOwnUidAndEveryPartFilledIn) {
     std::set<std::string> uids;
     for (const std::string& type : TIPS) {
