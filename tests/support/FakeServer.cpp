@@ -1,5 +1,6 @@
 #include "support/FakeServer.h"
 
+#include "base/Number.h"
 #include "base/Text.h"
 #include "base/Xml.h"
 #include "support/FakeFiles.h"
@@ -26,12 +27,12 @@ FakeServer::FakeServer(FakeNetwork& network) : _network(network) {
     network.handler = [this](const Request& request) { return respond(request); };
 }
 
-void FakeServer::setModule(const std::string& type, std::string text, int lastUpdate) {
+void FakeServer::setModule(const std::string& type, std::string text, std::optional<int> lastUpdate) {
     const auto listed = std::ranges::find(_modules, type, &Module::type);
     if (listed == _modules.end())
         throw std::invalid_argument("The listing has no module " + type);
     listed->text = std::move(text);
-    listed->lastUpdate = std::to_string(lastUpdate);
+    listed->lastUpdate = std::to_string(lastUpdate.value_or(base::toInt32(listed->lastUpdate) + 1000));
 }
 
 void FakeServer::setFault(const std::string& method, const std::string& description) {

@@ -4,6 +4,7 @@
 #include "support/FakeNetwork.h"
 
 #include <map>
+#include <optional>
 
 namespace test {
 
@@ -19,7 +20,7 @@ struct RemoteCall {
 class FakeServer {
 public:
     static constexpr const char* ROOT = "http://zok.test";
-    /// The date of every module as it is shipped.
+    /// The date of the listing, and of every module not changed since it first shipped.
     static constexpr int SHIPPED_DATE = 1798200000;
 
     explicit FakeServer(FakeNetwork& network);
@@ -29,7 +30,7 @@ public:
 
     /// Publishes a listed module anew. By default the listing dates it later than the app's own copy,
     /// so an app that starts afterwards downloads it.
-    void setModule(const std::string& type, std::string text, int lastUpdate = SHIPPED_DATE + 1000);
+    void setModule(const std::string& type, std::string text, std::optional<int> lastUpdate = std::nullopt);
     /// The answer to one path, such as "/pl/news"; `Response()` is a failure.
     void setResponse(const std::string& path, Response response) { _responses[path] = std::move(response); }
     void setResult(const std::string& method, amf::Value result) {

@@ -4,7 +4,8 @@
 #include "base/Text.h"
 #include "support/Damage.h"
 #include "support/FakePictures.h"
-#include "support/FakeServer.h"
+
+#include <regex>
 
 namespace test {
 
@@ -34,8 +35,8 @@ Response MoodyNetwork::respond(const Request& request) {
     Response response = _server(request);
     // A listing from the future has every module downloaded each time, in whatever mood.
     if (response.body && request.url.ends_with("/pl/") && !_dice.oneIn(3))
-        response.body =
-            base::replaceAll(*response.body, base::concat(FakeServer::SHIPPED_DATE), "1900000000");
+        response.body = std::regex_replace(*response.body, std::regex("<lastUpdate>\\d+</lastUpdate>"),
+                                           "<lastUpdate>1900000000</lastUpdate>");
     if (_mood == Mood::Sound)
         return response;
 
