@@ -99,7 +99,7 @@ TEST(Content, EveryKeywordWithPolishLettersAlsoStandsWithoutThem) {
 // in every month, the fish counter as the shops have it.
 TEST(Content, EachModuleHoldsEnoughToKeep) {
     std::vector<std::pair<std::string, std::size_t>> least = {
-        {"fruits", 55}, {"fishes", 32}, {"cert", 10}, {"news", 10}};
+        {"fruits", 55}, {"fishes", 40}, {"cert", 10}, {"news", 10}};
     for (const std::string& type : TIPS)
         least.emplace_back(type, 20);
     for (const std::string& type : RECIPES)
