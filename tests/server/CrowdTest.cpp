@@ -149,7 +149,7 @@ TEST(Crowd, AQuietConnectionIsCutAtItsIdleOrSilenceLimitLongBeforeItsDeadline) {
 
 TEST(Crowd, TheDeadlineCountsFromTheAcceptThoughTheConnectionWaitsForAWorker) {
     const Folder folder;
-    const ContentServer server(folder.path, 0, {.deadline = 2s, .wait = 30s, .workers = 1});
+    const ContentServer server(folder.path, 0, {.deadline = 2s, .idle = 30s, .wait = 30s, .workers = 1});
     // The first holds the one worker to its deadline, while the second waits for it.
     const SlowClients slow(server.port(), 2, 100ms, 15s);
     EXPECT_TRUE(slow.clients.back()->isEndedByServer(3s));
