@@ -50,6 +50,14 @@ int portOf(int socket) {
     return ntohs(address.sin_port);
 }
 
+/// How long a poll may wait to reach the time: for ever without one.
+int pollTimeout(std::optional<Clock::time_point> until) {
+    if (!until)
+        return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - Clock::now());
+    return static_cast<int>(std::max<std::int64_t>(left.count(), 0));
+}
+
 bool isOutOfResources(int error) {
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
 }
@@ -62,6 +70,10 @@ Listener::Listener(int port, ConnectionLimits limits, Serve serve)
       _listening(listeningSocket(port)),
       _stopping(eventfd(0, EFD_CLOEXEC)),
       _port(portOf(_listening)) {
+    if (_stopping < 0) {
+        close(_listening);
+        throw std::runtime_error("cannot make the signal that stops the server");
+    }
     for (std::size_t i = 0; i < limits.workers; ++i)
         _workers.emplace_back([this] { serveConnections(); });
     _acceptor = std::thread([this] { acceptConnections(); });
@@ -86,44 +98,39 @@ Listener::~Listener() {
 void Listener::acceptConnections() {
     pollfd watched[] = {{.fd = _listening, .events = POLLIN, .revents = 0},
                         {.fd = _stopping, .events = POLLIN, .revents = 0}};
-    pollfd& stopping = watched[1];
+    const auto& [listening, stopping] = watched;
     for (;;) {
-        const auto firstOverdue = refuseOverdue();
-        const int timeout =
-            firstOverdue
-                ? static_cast<int>(std::max<std::int64_t>(
-                      0, std::chrono::ceil<std::chrono::milliseconds>(*firstOverdue - Clock::now()).count()))
-                : -1;
-        if (poll(watched, std::size(watched), timeout) < 0)
-            continue;
-        if (stopping.revents != 0)
+        const int ready = poll(watched, std::size(watched), pollTimeout(refuseOverdue()));
+        if (ready > 0 && stopping.revents != 0)
             return;
-        if (watched[0].revents == 0)
-            continue;
+        if (ready > 0 && listening.revents != 0)
+            admit(accept4(_listening, nullptr, nullptr, SOCK_CLOEXEC));
+    }
+}
 
-        const int socket = accept4(_listening, nullptr, nullptr, SOCK_CLOEXEC);
-        const Accepted accepted{.socket = socket, .at = Clock::now()};
-        if (socket < 0) {
-            // The connection stays in the queue until there is room for it.
-            if (isOutOfResources(errno))
-                poll(&stopping, 1, static_cast<int>(REST_WITHOUT_RESOURCES.count()));
-            continue;
+void Listener::admit(int socket) {
+    if (socket < 0) {
+        // The connection stays in the system's queue until there is room for it.
+        if (isOutOfResources(errno)) {
+            pollfd stopping{.fd = _stopping, .events = POLLIN, .revents = 0};
+            poll(&stopping, 1, static_cast<int>(REST_WITHOUT_RESOURCES.count()));
         }
-        const int yes = 1;
-        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        {
-            std::unique_lock lock(_mutex);
-            // Every worker is busy and as many wait: more could not all be served within their wait.
-            if (_held >= 2 * _limits.workers) {
-                lock.unlock();
-                refuse(accepted);
-                continue;
-            }
+        return;
+    }
+    const Accepted accepted{.socket = socket, .at = Clock::now()};
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    {
+        const std::scoped_lock lock(_mutex);
+        // Every worker is busy and as many wait: more could not all be served within their wait.
+        if (_held < 2 * _limits.workers) {
             ++_held;
             _waiting.push_back(accepted);
+            _queued.notify_one();
+            return;
         }
-        _queued.notify_one();
     }
+    refuse(accepted);
 }
 
 std::optional<Clock::time_point> Listener::refuseOverdue() {

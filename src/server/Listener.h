@@ -37,6 +37,8 @@ private:
     };
 
     void acceptConnections();
+    /// Gives the connection a place in the queue for a worker, or refuses it when there is none.
+    void admit(int socket);
     /// Refuses the connections that have waited too long, and tells when the first of the others will have.
     std::optional<Connection::Clock::time_point> refuseOverdue();
     void serveConnections();
