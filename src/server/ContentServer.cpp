@@ -154,8 +154,10 @@ public:
     void serve(Connection& connection) {
         if (!connection.readHead())
             return;
-        bool isClosed = false;
-        process_request(connection, true, isClosed, keepAtMostOneRange);
+        // One request to a connection, so that no client keeps a worker between its requests.
+        const bool isLastRequest = true;
+        bool isClosedByClient = false;
+        process_request(connection, isLastRequest, isClosedByClient, keepAtMostOneRange);
     }
 };
 
