@@ -2,138 +2,53 @@
 
 #include "base/Text.h"
 #include "base/Xml.h"
+#include "server/Listener.h"
 #include "server/PaymentPages.h"
 
 #include <httplib.h>
 
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <condition_variable>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 
 namespace server {
-
-/// The library's own handling of one connection, which a derived class may replace but not call by name.
-bool serveConnection(httplib::Server* server,
-                     socket_t socket) __asm__("_ZN7httplib6Server24process_and_close_socketEi");
-
 namespace {
 
 namespace fs = std::filesystem;
 using httplib::Request;
 using httplib::Response;
-using namespace std::chrono_literals;
+using HandlerResponse = httplib::Server::HandlerResponse;
 
-constexpr char LOOPBACK[] = "127.0.0.1";
+constexpr char GATEWAY_PATH[] = "/amf";
 constexpr char XML_TYPE[] = "application/xml; charset=utf-8";
 constexpr char HTML_TYPE[] = "text/html; charset=utf-8";
 constexpr int BAD_REQUEST = 400;
 constexpr int NOT_FOUND = 404;
-constexpr std::size_t MAX_REQUEST_BYTES = 256 * 1024;
-/// How long a connection may wait before its request begins.
-constexpr int IDLE_SECONDS = 1;
-/// How long a request may fall silent once it has begun.
-constexpr int SILENT_SECONDS = 2;
+constexpr int METHOD_NOT_ALLOWED = 405;
+constexpr int PAYLOAD_TOO_LARGE = 413;
+constexpr int SERVER_ERROR = 500;
 
-using Clock = std::chrono::steady_clock;
-
-/// Cuts connections that outstay their deadline, whatever they are waiting for.
-class Deadlines {
-public:
-    explicit Deadlines(std::chrono::milliseconds limit) : _limit(limit), _watcher([this] { watch(); }) {}
-
-    ~Deadlines() {
-        {
-            const std::scoped_lock lock(_mutex);
-            _stopping = true;
-        }
-        _changed.notify_one();
-        _watcher.join();
+/// Several pieces of a file could each be the whole of it: such a request has the whole file once.
+void keepAtMostOneRange(Request& request) {
+    if (request.ranges.size() > 1) {
+        request.ranges.clear();
+        request.headers.erase("Range");
     }
+}
 
-    Deadlines(const Deadlines&) = delete;
-    Deadlines& operator=(const Deadlines&) = delete;
-
-    /// Gives a handle of its own on the socket, which `end` closes: so that the socket's number cannot pass
-    /// to a newer connection while the deadline may still cut it.
-    int begin(int socket) {
-        const int handle = dup(socket);
-        if (handle < 0)
-            return handle;
-        {
-            const std::scoped_lock lock(_mutex);
-            _open.emplace(handle, Clock::now() + _limit);
-        }
-        _changed.notify_one();
-        return handle;
-    }
-
-    void end(int handle) {
-        if (handle < 0)
-            return;
-        {
-            const std::scoped_lock lock(_mutex);
-            _open.erase(handle);
-        }
-        close(handle);
-    }
-
-private:
-    void watch() {
-        std::unique_lock lock(_mutex);
-        while (!_stopping) {
-            auto next = Clock::time_point::max();
-            for (auto open = _open.begin(); open != _open.end();) {
-                if (open->second > Clock::now()) {
-                    next = std::min(next, open->second);
-                    ++open;
-                } else {
-                    // Whatever the worker waits for on it then returns at once, and it lets the connection
-                    // go.
-                    ::shutdown(open->first, SHUT_RDWR);
-                    open = _open.erase(open);
-                }
-            }
-            if (next == Clock::time_point::max())
-                _changed.wait(lock);
-            else
-                _changed.wait_until(lock, next);
-        }
-    }
-
-    const std::chrono::milliseconds _limit;
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    /// The deadline by handle.
-    std::map<int, Clock::time_point> _open;
-    bool _stopping = false;
-    std::thread _watcher;
-};
-
-/// A server that holds each connection to its deadline.
-class BoundedServer final : public httplib::Server {
-public:
-    explicit BoundedServer(ConnectionLimits limits) : _deadlines(limits.deadline) {
-        new_task_queue = [workers = limits.workers] { return new httplib::ThreadPool(workers); };
-    }
-
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        const int handle = _deadlines.begin(socket);
-        const bool served = serveConnection(this, socket);
-        _deadlines.end(handle);
-        return served;
-    }
-
-    Deadlines _deadlines;
-};
+/// Refuses, before any route sees it, a path that no file name can hold and a body for anything but the
+/// gateway.
+HandlerResponse screen(const Request& request, Response& response) {
+    const bool isCall = request.method == "POST" && request.path == GATEWAY_PATH;
+    if (request.path.find('\0') != std::string::npos)
+        response.status = NOT_FOUND;
+    else if (request.method != "GET" && request.method != "HEAD" && !isCall)
+        response.status = METHOD_NOT_ALLOWED;
+    else
+        return HandlerResponse::Unhandled;
+    return HandlerResponse::Handled;
+}
 
 std::optional<std::string> readFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -180,68 +95,90 @@ void routePayments(httplib::Server& http) {
              [](const Request&, Response& response) { response.set_content(cancelledPage(), HTML_TYPE); });
 }
 
+/// The body of a call, or nothing when it cannot be read whole, and the status then says why.
+std::optional<std::string> bodyOf(const httplib::ContentReader& readBody, Response& response) {
+    std::string body;
+    bool isTooLarge = false;
+    const bool isWhole = readBody([&body, &isTooLarge](const char* data, std::size_t size) {
+        isTooLarge = body.size() + size > MAX_BODY_BYTES;
+        if (!isTooLarge)
+            body.append(data, size);
+        return !isTooLarge;
+    });
+    if (isTooLarge)
+        response.status = PAYLOAD_TOO_LARGE;
+    return isWhole ? std::optional(std::move(body)) : std::nullopt;
+}
+
+/// The answer to the calls of a request, or nothing when the bytes are no packet or no answer can carry
+/// the calls' response names.
+std::optional<std::string> answerOf(ZokService& service, std::string_view request) {
+    const auto packet = amf::decodePacket(request);
+    if (!packet)
+        return std::nullopt;
+    try {
+        return amf::encodePacket(service.answer(*packet));
+    } catch (const std::length_error&) {
+        return std::nullopt; // An answer's name is its call's response name made longer.
+    }
+}
+
 void routeGateway(httplib::Server& http, ZokService& service) {
-    http.Post("/amf", [&service](const Request& request, Response& response) {
-        if (const auto packet = amf::decodePacket(request.body))
-            response.set_content(amf::encodePacket(service.answer(*packet)), amf::CONTENT_TYPE);
-        else
-            response.status = BAD_REQUEST;
-    });
+    http.Post(GATEWAY_PATH,
+              [&service](const Request&, Response& response, const httplib::ContentReader& readBody) {
+                  const auto request = bodyOf(readBody, response);
+                  if (!request)
+                      return;
+                  if (const auto answer = answerOf(service, *request))
+                      response.set_content(*answer, amf::CONTENT_TYPE);
+                  else
+                      response.status = BAD_REQUEST;
+              });
 }
 
-void configureConnections(httplib::Server& http, socket_t& listening) {
-    http.set_payload_max_length(MAX_REQUEST_BYTES);
-    http.set_tcp_nodelay(true);
-    // A connection holds its worker: one request each, and no long waits for it.
-    http.set_keep_alive_max_count(1);
-    http.set_keep_alive_timeout(IDLE_SECONDS);
-    http.set_read_timeout(SILENT_SECONDS);
-    // The library's own choice, SO_REUSEPORT, would let a second server share the port unnoticed.
-    http.set_socket_options([&listening](socket_t socket) {
-        listening = socket;
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+void configure(httplib::Server& http) {
+    http.set_payload_max_length(MAX_BODY_BYTES);
+    http.set_pre_routing_handler(screen);
+    // A fault inside a route is the server's own, and its text stays inside.
+    http.set_exception_handler([](const Request&, Response& response, const std::exception_ptr&) {
+        response.status = SERVER_ERROR;
     });
-}
-
-int bindPort(httplib::Server& http, int port, socket_t listening) {
-    int bound = 0;
-    if (port == 0)
-        bound = http.bind_to_any_port(LOOPBACK);
-    else if (http.bind_to_port(LOOPBACK, port))
-        bound = port;
-    if (bound <= 0)
-        throw std::runtime_error(base::concat("cannot listen on port ", port));
-    // The library's queue of connections not yet taken is 5 long, and a client that finds it full waits
-    // a second before it tries again: a burst of clients would all wait.
-    listen(listening, SOMAXCONN);
-    return bound;
 }
 
 } // namespace
 
-ContentServer::ContentServer(const fs::path& folder, int port, ConnectionLimits limits)
-    : _http(std::make_unique<BoundedServer>(limits)) {
-    socket_t listening = -1;
-    configureConnections(*_http, listening);
-    routeGateway(*_http, _service);
-    routePayments(*_http);
-    routeContent(*_http, folder); // Last, as it takes every path that is left.
-
-    _port = bindPort(*_http, port, listening);
-    _listening = std::async(std::launch::async, [this] { return _http->listen_after_bind(); });
-    // A stop that came before the accepting loop had begun would be lost.
-    while (!_http->is_running() && _listening.wait_for(1ms) == std::future_status::timeout) {
+/// The library's routes and answers, given one connection at a time.
+class Router final : public httplib::Server {
+public:
+    /// Answers the one request that the connection carries.
+    void serve(Connection& connection) {
+        if (!connection.readHead())
+            return;
+        // One request to a connection, so that no client keeps a worker between its requests.
+        const bool isLastRequest = true;
+        bool isClosedByClient = false;
+        process_request(connection, isLastRequest, isClosedByClient, keepAtMostOneRange);
     }
+};
+
+ContentServer::ContentServer(const fs::path& folder, int port, ConnectionLimits limits)
+    : _router(std::make_unique<Router>()) {
+    configure(*_router);
+    routeGateway(*_router, _service);
+    routePayments(*_router);
+    routeContent(*_router, folder); // Last, as it takes every path that is left.
+    _listener = std::make_unique<Listener>(
+        port, limits, [router = _router.get()](Connection& connection) { router->serve(connection); });
 }
 
-ContentServer::~ContentServer() {
-    _http->stop();
-    _listening.wait();
+ContentServer::~ContentServer() = default;
+
+int ContentServer::port() const {
+    return _listener->port();
 }
 
 std::string ContentServer::address() const {
-    return base::concat("http://", LOOPBACK, ':', _port);
+    return base::concat("http://127.0.0.1:", port());
 }
 
 } // namespace server

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Pair;
 
 constexpr char LISTING[] = R"(<data>
   <item><type>pl</type><xmlCmsUrl>/pl</xmlCmsUrl></item>
@@ -83,6 +84,12 @@ TEST_F(ContentServerTest, ServesTheListingModulesAndFiles) {
     EXPECT_EQ(get("/files/ringtones/owl.mp3", {{"Range", "bytes=7-"}}).body, "789");
 }
 
+TEST_F(ContentServerTest, AnswersARequestForSeveralPiecesOfAFileWithTheWholeFile) {
+    const auto response = get("/files/ringtones/owl.mp3", {{"Range", "bytes=0-1,0-1,0-"}});
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, "0123456789");
+}
+
 TEST_F(ContentServerTest, ServesNothingElse) {
     const std::string paths[] = {
         "/pl/tips",
@@ -94,6 +101,7 @@ TEST_F(ContentServerTest, ServesNothingElse) {
         "/files/%2e%2e%2f%2e%2e%2fsecret.txt",
         "/files/" + (site.root / "secret.txt").string(),
         "/" + std::string(8000, 'a'),
+        "/files/ringtones/owl.mp3%00.html",
     };
     for (const std::string& path : paths)
         EXPECT_EQ(get(path).status, 404) << path;
@@ -150,6 +158,28 @@ TEST_F(ContentServerTest, AnswersEveryCallOfABatchAfterABadPacket) {
     for (const amf::Message& message : amf::decodePacket(response.body).value_or(amf::Packet()))
         targets.push_back(message.target);
     EXPECT_THAT(targets, ElementsAre("/7/onStatus", "/8/onStatus", "/9/onResult"));
+}
+
+TEST_F(ContentServerTest, RefusesACallThatCannotBeAnsweredWithoutTellingWhy) {
+    const std::string longName(0xFFFF - 1, '/');
+    const std::string multipart = "--x\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nb\r\n--x--\r\n";
+    const struct {
+        std::string_view what;
+        std::string contentType;
+        std::string body;
+        int status;
+    } cases[] = {
+        {"a response name too long for its answer's", amf::CONTENT_TYPE,
+         amf::encodePacket({{"ZokService.savePerson", longName, amf::Array()}}), 400},
+        // The library reads a form only for routes that ask for one, and throws here.
+        {"a form", "multipart/form-data; boundary=x", multipart, 500},
+    };
+    for (const auto& [what, contentType, body, status] : cases) {
+        const auto response = responseOf(client.Post("/amf", body, contentType));
+        EXPECT_EQ(response.status, status) << what;
+        EXPECT_THAT(response.headers, ElementsAre(Pair("Connection", "close"), Pair("Content-Length", "0")))
+            << what;
+    }
 }
 
 TEST_F(ContentServerTest, LogsOnlyTheNameOfACall) {

@@ -1,15 +1,15 @@
 // Clients that hold connections open, slowly or idly, on loopback. Each test is bounded in clients and time.
 
 #include "server/ContentServer.h"
+#include "server/RawConnection.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/tcp.h>
 
 #include <atomic>
 #include <fstream>
@@ -32,42 +32,47 @@ struct Folder {
     fs::path path = fs::temp_directory_path() / ("zok-crowd-test-" + std::to_string(getpid()));
 };
 
-/// A connection that sends what it is told to, when it is told to.
-class Connection {
-public:
-    explicit Connection(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        _connected = connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+/// The length of the queue of connections not yet accepted that the system keeps for a listening port.
+std::optional<std::uint32_t> acceptQueueLength(int port) {
+    const int diagnosis = socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } question{};
+    question.header = {.nlmsg_len = sizeof question,
+                       .nlmsg_type = SOCK_DIAG_BY_FAMILY,
+                       .nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP,
+                       .nlmsg_seq = 0,
+                       .nlmsg_pid = 0};
+    question.request.sdiag_family = AF_INET;
+    question.request.sdiag_protocol = IPPROTO_TCP;
+    question.request.idiag_states = 1U << TCP_LISTEN;
+    send(diagnosis, &question, sizeof question, 0);
+
+    std::optional<std::uint32_t> length;
+    alignas(nlmsghdr) char answer[16 * 1024];
+    for (bool isDone = false; !isDone;) {
+        int left = static_cast<int>(recv(diagnosis, answer, sizeof answer, 0));
+        isDone = left <= 0;
+        for (auto* message = reinterpret_cast<nlmsghdr*>(answer); !isDone && NLMSG_OK(message, left);
+             message = NLMSG_NEXT(message, left)) {
+            isDone = message->nlmsg_type == NLMSG_DONE || message->nlmsg_type == NLMSG_ERROR;
+            const auto* listening = static_cast<const inet_diag_msg*>(NLMSG_DATA(message));
+            // For a listening socket, the most that may wait to be accepted.
+            if (!isDone && ntohs(listening->id.idiag_sport) == port)
+                length = listening->idiag_wqueue;
+        }
     }
-    ~Connection() { close(_socket); }
-
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    [[nodiscard]] bool connected() const { return _connected; }
-
-    void send(std::string_view text) const { ::send(_socket, text.data(), text.size(), MSG_NOSIGNAL); }
-
-    /// Whether the server has answered or let the connection go.
-    [[nodiscard]] bool isEndedByServer() const {
-        pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
-        return poll(&watched, 1, 0) > 0;
-    }
-
-private:
-    int _socket;
-    bool _connected = false;
-};
+    close(diagnosis);
+    return length;
+}
 
 /// Begins a request and then drips one header line every `interval`, until it is stopped or its time is up.
 class SlowClients {
 public:
     SlowClients(int port, int count, std::chrono::milliseconds interval, std::chrono::seconds longest) {
         for (int i = 0; i < count; ++i) {
-            clients.push_back(std::make_unique<Connection>(port));
+            clients.push_back(std::make_unique<RawConnection>(port));
             clients.back()->send("GET /pl/ HTTP/1.1\r\nHost: localhost\r\n");
         }
         _dripper = std::thread([this, interval, until = std::chrono::steady_clock::now() + longest] {
@@ -83,7 +88,7 @@ public:
         _dripper.join();
     }
 
-    std::vector<std::unique_ptr<Connection>> clients;
+    std::vector<std::unique_ptr<RawConnection>> clients;
 
 private:
     std::atomic<bool> _stop = false;
@@ -93,9 +98,9 @@ private:
 TEST(Crowd, SlowAndIdleClientsLeaveRoomForARequest) {
     const Folder folder;
     const ContentServer server(folder.path, 0);
-    std::vector<std::unique_ptr<Connection>> idle;
+    std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < 100; ++i)
-        idle.push_back(std::make_unique<Connection>(server.port()));
+        idle.push_back(std::make_unique<RawConnection>(server.port()));
     // More than any machine's default number of workers, and each of them drips faster than any timeout.
     const SlowClients slow(server.port(), 80, 300ms, 30s);
     std::this_thread::sleep_for(200ms);
@@ -123,6 +128,63 @@ TEST(Crowd, AConnectionIsCutAtItsDeadlineThoughItNeverFallsSilent) {
         isCut = slow.clients.front()->isEndedByServer();
     }
     EXPECT_TRUE(isCut);
+}
+
+TEST(Crowd, AQuietConnectionIsCutAtItsIdleOrSilenceLimitLongBeforeItsDeadline) {
+    const Folder folder;
+    const struct {
+        ConnectionLimits limits;
+        std::string_view sent;
+    } cases[] = {
+        {{.deadline = 30s, .idle = 200ms, .silence = 30s}, ""},
+        {{.deadline = 30s, .idle = 30s, .silence = 200ms}, "GET /pl/ HTTP/1.1\r\n"},
+    };
+    for (const auto& [limits, sent] : cases) {
+        const ContentServer server(folder.path, 0, limits);
+        const RawConnection quiet(server.port());
+        quiet.send(sent);
+        EXPECT_TRUE(quiet.isEndedByServer(3s)) << "after \"" << sent << '"';
+    }
+}
+
+TEST(Crowd, TheDeadlineCountsFromTheAcceptThoughTheConnectionWaitsForAWorker) {
+    const Folder folder;
+    const ContentServer server(folder.path, 0, {.deadline = 2s, .idle = 30s, .wait = 30s, .workers = 1});
+    // The first holds the one worker to its deadline, while the second waits for it.
+    const SlowClients slow(server.port(), 2, 100ms, 15s);
+    EXPECT_TRUE(slow.clients.back()->isEndedByServer(3s));
+}
+
+TEST(Crowd, AConnectionThatFindsNoWorkerInTimeIsRefused) {
+    const Folder folder;
+    const ContentServer server(folder.path, 0, {.deadline = 30s, .wait = 200ms, .workers = 1});
+    const SlowClients slow(server.port(), 1, 100ms, 15s);
+
+    httplib::Client client(server.address());
+    client.set_read_timeout(3s);
+    const auto answer = client.Get("/pl/");
+    ASSERT_TRUE(answer) << "no answer: " << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->status, 503);
+}
+
+TEST(Crowd, NoMoreConnectionsWaitForAWorkerThanThereAreWorkers) {
+    const Folder folder;
+    const ContentServer server(folder.path, 0, {.deadline = 30s, .wait = 30s, .workers = 1});
+    const SlowClients slow(server.port(), 2, 100ms, 15s);
+
+    httplib::Client client(server.address());
+    client.set_read_timeout(3s);
+    const auto answer = client.Get("/pl/");
+    ASSERT_TRUE(answer) << "no answer: " << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->status, 503);
+}
+
+TEST(Crowd, TheQueueOfConnectionsNotYetAcceptedIsAsLongAsTheSystemAllows) {
+    const Folder folder;
+    const ContentServer server(folder.path, 0);
+    std::uint32_t longest = 0;
+    std::ifstream("/proc/sys/net/core/somaxconn") >> longest;
+    EXPECT_EQ(acceptQueueLength(server.port()), longest);
 }
 
 } // namespace

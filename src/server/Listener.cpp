@@ -1,0 +1,176 @@
+#include "server/Listener.h"
+
+#include "base/Text.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+using Clock = Connection::Clock;
+using namespace std::chrono_literals;
+
+/// How long the acceptor rests when the system has no descriptor or memory left for a connection.
+constexpr std::chrono::milliseconds REST_WITHOUT_RESOURCES = 100ms;
+
+int listeningSocket(int port) {
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // Not SO_REUSEPORT, which would let a second server share the port unnoticed.
+    const int yes = 1;
+    // The system cuts the queue of connections not yet accepted to its own maximum. A client that finds the
+    // queue full waits a second before it tries again, so a burst of clients would all wait.
+    const int queueLength = INT_MAX;
+    if (listening < 0 || setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0 ||
+        bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listening, queueLength) != 0) {
+        if (listening >= 0)
+            close(listening);
+        throw std::runtime_error(base::concat("cannot listen on port ", port));
+    }
+    return listening;
+}
+
+int portOf(int socket) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
+/// How long a poll may wait to reach the time: for ever without one.
+int pollTimeout(std::optional<Clock::time_point> until) {
+    if (!until)
+        return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - Clock::now());
+    return static_cast<int>(std::max<std::int64_t>(left.count(), 0));
+}
+
+bool isOutOfResources(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
+
+} // namespace
+
+Listener::Listener(int port, ConnectionLimits limits, Serve serve)
+    : _limits(limits),
+      _serve(std::move(serve)),
+      _listening(listeningSocket(port)),
+      _stopping(eventfd(0, EFD_CLOEXEC)),
+      _port(portOf(_listening)) {
+    if (_stopping < 0) {
+        close(_listening);
+        throw std::runtime_error("cannot make the signal that stops the server");
+    }
+    for (std::size_t i = 0; i < limits.workers; ++i)
+        _workers.emplace_back([this] { serveConnections(); });
+    _acceptor = std::thread([this] { acceptConnections(); });
+}
+
+Listener::~Listener() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _isStopping = true;
+    }
+    _queued.notify_all();
+    eventfd_write(_stopping, 1);
+    _acceptor.join();
+    for (std::thread& worker : _workers)
+        worker.join();
+    for (const Accepted& accepted : _waiting)
+        close(accepted.socket);
+    close(_listening);
+    close(_stopping);
+}
+
+void Listener::acceptConnections() {
+    pollfd watched[] = {{.fd = _listening, .events = POLLIN, .revents = 0},
+                        {.fd = _stopping, .events = POLLIN, .revents = 0}};
+    const auto& [listening, stopping] = watched;
+    for (;;) {
+        const int ready = poll(watched, std::size(watched), pollTimeout(refuseOverdue()));
+        if (ready > 0 && stopping.revents != 0)
+            return;
+        if (ready > 0 && listening.revents != 0)
+            admit(accept4(_listening, nullptr, nullptr, SOCK_CLOEXEC));
+    }
+}
+
+void Listener::admit(int socket) {
+    if (socket < 0) {
+        // The connection stays in the system's queue until there is room for it.
+        if (isOutOfResources(errno)) {
+            pollfd stopping{.fd = _stopping, .events = POLLIN, .revents = 0};
+            poll(&stopping, 1, static_cast<int>(REST_WITHOUT_RESOURCES.count()));
+        }
+        return;
+    }
+    const Accepted accepted{.socket = socket, .at = Clock::now()};
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    {
+        const std::scoped_lock lock(_mutex);
+        // Every worker is busy and as many wait: more could not all be served within their wait.
+        if (_held < 2 * _limits.workers) {
+            ++_held;
+            _waiting.push_back(accepted);
+            _queued.notify_one();
+            return;
+        }
+    }
+    refuse(accepted);
+}
+
+std::optional<Clock::time_point> Listener::refuseOverdue() {
+    std::vector<Accepted> overdue;
+    std::optional<Clock::time_point> firstOverdue;
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto now = Clock::now();
+        for (; !_waiting.empty() && _waiting.front().at + _limits.wait <= now; _waiting.pop_front()) {
+            overdue.push_back(_waiting.front());
+            --_held;
+        }
+        if (!_waiting.empty())
+            firstOverdue = _waiting.front().at + _limits.wait;
+    }
+    for (const Accepted& accepted : overdue)
+        refuse(accepted);
+    return firstOverdue;
+}
+
+void Listener::serveConnections() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _queued.wait(lock, [this] { return _isStopping || !_waiting.empty(); });
+        if (_isStopping)
+            return;
+        const Accepted accepted = _waiting.front();
+        _waiting.pop_front();
+        lock.unlock();
+        {
+            Connection connection(accepted.socket, accepted.at, _limits, _stopping);
+            _serve(connection);
+        }
+        lock.lock();
+        --_held;
+    }
+}
+
+void Listener::refuse(Accepted accepted) const {
+    Connection(accepted.socket, accepted.at, _limits, _stopping).refuse(SERVICE_UNAVAILABLE);
+}
+
+} // namespace server

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "server/Connection.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace server {
+
+/// Accepts connections on a loopback port and gives each to one of a fixed number of workers. A connection
+/// that finds no worker free within its wait is answered 503 and closed, so that a crowd of slow clients
+/// holds up nobody else for longer than that; and so is one that finds every worker busy
+/// and as many connections waiting.
+class Listener {
+public:
+    using Serve = std::function<void(Connection&)>;
+
+    /// Port 0 picks a free port. Throws `std::runtime_error` when the port cannot be had.
+    Listener(int port, ConnectionLimits limits, Serve serve);
+    /// Ends every connection at once, whatever it is waiting for.
+    ~Listener();
+
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    int port() const { return _port; }
+
+private:
+    struct Accepted {
+        int socket;
+        Connection::Clock::time_point at;
+    };
+
+    void acceptConnections();
+    /// Gives the connection a place in the queue for a worker, or refuses it when there is none.
+    void admit(int socket);
+    /// Refuses the connections that have waited too long, and tells when the first of the others will have.
+    std::optional<Connection::Clock::time_point> refuseOverdue();
+    void serveConnections();
+    void refuse(Accepted accepted) const;
+
+    const ConnectionLimits _limits;
+    const Serve _serve;
+    const int _listening;
+    const int _stopping;
+    int _port = 0;
+
+    std::mutex _mutex;
+    std::condition_variable _queued;
+    /// The connections that wait for a worker, the oldest first.
+    std::deque<Accepted> _waiting;
+    /// The connections that wait or are served.
+    std::size_t _held = 0;
+    bool _isStopping = false;
+
+    std::vector<std::thread> _workers;
+    std::thread _acceptor;
+};
+
+} // namespace server

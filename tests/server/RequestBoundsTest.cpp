@@ -1,0 +1,77 @@
+// Requests that would grow without end, each just past one bound of a request and within the others.
+
+#include "server/ContentServer.h"
+#include "server/RawConnection.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <fstream>
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+/// A server folder with nothing but a listing.
+struct Folder {
+    Folder() {
+        fs::create_directories(path);
+        std::ofstream(path / "version.xml") << "<data/>";
+    }
+    ~Folder() { fs::remove_all(path); }
+
+    fs::path path = fs::temp_directory_path() / ("zok-bounds-test-" + std::to_string(getpid()));
+};
+
+class RequestBounds : public testing::Test {
+protected:
+    Folder folder;
+    /// A request that stops short of its end is answered only once it has gone past a bound.
+    ContentServer server{folder.path, 0, {.deadline = 60s, .idle = 60s, .silence = 60s}};
+};
+
+TEST_F(RequestBounds, ARequestPastABoundIsAnsweredAtOnce) {
+    const std::string chunked = "POST /amf HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::string chunk = "1000\r\n" + std::string(0x1000, 'a') + "\r\n";
+    const struct {
+        std::string_view what;
+        std::string sent;
+        int status;
+    } cases[] = {
+        {"a request line", "GET /" + std::string(MAX_LINE_BYTES, 'a'), 414},
+        {"a header line", "GET /pl/ HTTP/1.1\r\nX-Long: " + std::string(MAX_LINE_BYTES, 'a'), 431},
+        {"header lines", "GET /pl/ HTTP/1.1\r\n" + repeated("X: 1\r\n", MAX_HEADER_LINES + 1), 431},
+        {"a head", "GET /pl/ HTTP/1.1\r\n" + repeated("X: " + std::string(4000, 'a') + "\r\n", 17), 431},
+        {"a chunked body", chunked + repeated(chunk, MAX_BODY_BYTES / 0x1000 + 1), 413},
+        {"the lines of a chunked body", chunked + "1;" + std::string(MAX_REQUEST_BYTES, 'a'), 400},
+    };
+    for (const auto& [what, sent, status] : cases) {
+        const RawConnection connection(server.port());
+        connection.send(sent);
+        EXPECT_EQ(connection.status(), status) << what;
+    }
+}
+
+TEST_F(RequestBounds, ABodyCountsAsItInflatesAndIsReadOnlyForTheGateway) {
+    httplib::Client client(server.address());
+    client.set_compress(true);
+    const std::string zeros(4 * MAX_BODY_BYTES, '\0');
+    for (const auto& [path, status] : {std::pair{"/amf", 413}, {"/pl/", 405}}) {
+        const auto answer = client.Post(path, zeros, amf::CONTENT_TYPE);
+        ASSERT_TRUE(answer) << "no answer: " << httplib::to_string(answer.error());
+        EXPECT_EQ(answer->status, status) << path;
+    }
+    EXPECT_EQ(client.Put("/amf", "", amf::CONTENT_TYPE)->status, 405);
+}
+
+} // namespace
+} // namespace server
