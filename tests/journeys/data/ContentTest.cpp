@@ -95,6 +95,17 @@ TEST(Content, EveryKeywordWithPolishLettersAlsoStandsWithoutThem) {
     }
 }
 
+// A heading is drawn as written, so its one-letter words come bound to the next word by a no-break space:
+// a line of „Krem z dyni” must not end in „z”.
+TEST(Content, EveryTitleBindsItsOneLetterWordsToTheNext) {
+    const std::regex looseOneLetterWord("(^|[\\s(\"]|\u00A0|„)[A-Za-z]\\s");
+    for (const auto& file : std::filesystem::directory_iterator(ZOK_SERVER_FOLDER "/modules")) {
+        const std::string type = file.path().stem().string();
+        for (const Xml& title : moduleOf(type).descendants("title"))
+            EXPECT_FALSE(std::regex_search(title.text(), looseOneLetterWord)) << type << ": " << title.text();
+    }
+}
+
 // Enough of each that a reader comes back: a tip of the day that does not repeat for months, a season
 // in every month, the fish counter as the shops have it.
 TEST(Content, EachModuleHoldsEnoughToKeep) {

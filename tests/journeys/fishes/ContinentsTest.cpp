@@ -24,7 +24,7 @@ TEST_F(Continents, ARowOpensItsContinentWhichLeadsBack) {
 
 TEST_F(Continents, TheLabelsFadeAsTheRowsComeNearTheLowerOneFirst) {
     const auto title = user.findText("Podróżujesz?");
-    const auto subtitle = user.findText("Dowiedz się czego nie robić w czasie podróży.");
+    const auto subtitle = user.findText("Dowiedz się, czego nie robić w czasie podróży.");
     ASSERT_TRUE(title && subtitle);
 
     user.press({320, 800});

@@ -54,10 +54,10 @@ TEST_F(EmptyMonth, KeepsItsOneLetterWordsWithTheNextWord) {
     startAtHome();
     open("FruitsListPage?month=x&monthnum=1");
     const auto message =
-        user.findText("Niestety, w tym miesiącu w Polsce nie wystepują sezonowe warzywa lub owoce.");
+        user.findText("Niestety, w tym miesiącu w Polsce nie występują sezonowe warzywa lub owoce.");
     ASSERT_TRUE(message);
     EXPECT_EQ(message->text(),
-              "Niestety, w\u00A0tym miesiącu w\u00A0Polsce nie wystepują sezonowe warzywa lub owoce.");
+              "Niestety, w\u00A0tym miesiącu w\u00A0Polsce nie występują sezonowe warzywa lub owoce.");
 }
 
 } // namespace

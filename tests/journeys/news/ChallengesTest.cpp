@@ -28,7 +28,7 @@ protected:
     }
 
     bool seesTarget(std::string_view people) {
-        return user.sees(base::concat("jeśli ", people, " osób\nwłączy sie do akcji"));
+        return user.sees(base::concat("jeśli ", people, " osób\nwłączy się do akcji"));
     }
 };
 

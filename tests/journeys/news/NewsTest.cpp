@@ -151,7 +151,7 @@ TEST_F(News, AnItemSharesOrRedirectsAndARedirectWins) {
 
     tapImage("newsBtnArrowR");
     EXPECT_FALSE(user.sees("Podziel się"));
-    tapAndSettle("dowiedz się co i jak");
+    tapAndSettle("dowiedz się, co i jak");
     EXPECT_EQ(page(), "/Guides");
 }
 

@@ -39,7 +39,7 @@ void ChallengesImage::addTarget() {
     const double scale = _img->scaleX();
 
     const auto text = add<TextField>(0.8 * stageWidth(), CAPTION_HEIGHT * scale,
-                                     "jeśli " + groupDigits(target) + " osób\nwłączy sie do akcji",
+                                     "jeśli " + groupDigits(target) + " osób\nwłączy się do akcji",
                                      bigFont(units(52), AppModel::COLOR_BEIGE), TextFit::Shrink);
     centerAcross(*text);
     text->setY(CAPTION_TOP * scale);

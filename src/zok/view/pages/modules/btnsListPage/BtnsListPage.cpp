@@ -9,7 +9,7 @@ namespace zok {
 
 void BtnsListPage::init() {
     _title = addHeading(*this, "Podróżujesz?", bigFont(units(60), WHITE), headerHeight() + units(50));
-    _subtitle = addHeading(*this, "Dowiedz się czego nie robić w czasie podróży.",
+    _subtitle = addHeading(*this, "Dowiedz się, czego nie robić w czasie podróży.",
                            arialFont(units(30), WHITE), _title->bottom() + units(10));
     addList();
     slideIn();

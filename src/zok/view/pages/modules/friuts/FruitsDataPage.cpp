@@ -33,7 +33,7 @@ void FruitsDataPage::loadAndSlideIn(std::optional<std::string> monthFilter) {
 
 void FruitsDataPage::showEmptyMonth() {
     const auto message = addHeading(
-        *this, bindShortWords("Niestety, w tym miesiącu w Polsce nie wystepują sezonowe warzywa lub owoce."),
+        *this, bindShortWords("Niestety, w tym miesiącu w Polsce nie występują sezonowe warzywa lub owoce."),
         bigFont(units(50), AppModel::COLOR_BROWN), 3 * headerHeight());
 
     const Bottom& bar = AppModel::overLayer()->bottom();
