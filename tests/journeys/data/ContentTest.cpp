@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -110,7 +111,7 @@ TEST(Content, EveryTitleBindsItsOneLetterWordsToTheNext) {
 // in every month, the fish counter as the shops have it.
 TEST(Content, EachModuleHoldsEnoughToKeep) {
     std::vector<std::pair<std::string, std::size_t>> least = {
-        {"fruits", 55}, {"fishes", 40}, {"cert", 10}, {"news", 10}};
+        {"fruits", 71}, {"fishes", 40}, {"cert", 10}, {"news", 10}};
     for (const std::string& type : TIPS)
         least.emplace_back(type, 20);
     for (const std::string& type : RECIPES)
@@ -119,6 +120,41 @@ TEST(Content, EachModuleHoldsEnoughToKeep) {
         least.emplace_back(type, 6);
     for (const auto& [type, count] : least)
         EXPECT_GE(itemsOf(type).size(), count) << type;
+}
+
+// A month lists the products whose calendar value is 1 or 2. Early spring, when the stores run low and
+// the new harvest has not come, is when a shopper most needs the list.
+TEST(Content, EveryMonthOfTheSeasonalGuideListsEnough) {
+    struct Month {
+        const char* name;
+        int least;
+    };
+    const std::array<Month, 12> months = {{{"styczeń", 8},
+                                           {"luty", 8},
+                                           {"marzec", 14},
+                                           {"kwiecień", 14},
+                                           {"maj", 8},
+                                           {"czerwiec", 8},
+                                           {"lipiec", 8},
+                                           {"sierpień", 8},
+                                           {"wrzesień", 8},
+                                           {"październik", 8},
+                                           {"listopad", 8},
+                                           {"grudzień", 8}}};
+    std::array<int, 12> inSeason{};
+    for (const Xml& item : itemsOf("fruits")) {
+        SCOPED_TRACE(item.childText("url").value_or("?"));
+        const std::vector<Xml> calendar = item.child("content").child("calendar").children("month");
+        ASSERT_EQ(calendar.size(), months.size());
+        for (std::size_t month = 0; month < calendar.size(); ++month) {
+            EXPECT_EQ(calendar[month].attribute("id").value_or(""), std::to_string(month + 1));
+            const std::string value = calendar[month].text();
+            EXPECT_TRUE(value == "0" || value == "1" || value == "2" || value == "3") << value;
+            inSeason[month] += value == "1" || value == "2" ? 1 : 0;
+        }
+    }
+    for (std::size_t month = 0; month < months.size(); ++month)
+        EXPECT_GE(inSeason[month], months[month].least) << months[month].name;
 }
 
 TEST(Recipes, EveryRecipeSaysHowManyItFeedsAndHowLongItTakes) {

@@ -1,5 +1,4 @@
 #include "base/Text.h"
-#include "base/Xml.h"
 #include "controls/Button.h"
 #include "support/app/AppRun.h"
 #include "zok/view/pages/modules/friuts/FruitsAlphabet.h"
@@ -142,7 +141,7 @@ TEST_F(Fruits, ADragAlongTheStripJumpsToTheFirstProductOfALetter) {
     openWithStrip("dynia");
 
     user.press(placeOf("B"));
-    EXPECT_TRUE(user.sees("B  (8)"));
+    EXPECT_TRUE(user.sees("B  (9)"));
     user.moveTo(placeOf("Ś"), 5);
     EXPECT_TRUE(user.sees("Ś  (1)"));
     user.release();
@@ -266,27 +265,6 @@ TEST_F(Fruits, DamagedItemsLeaveTheOthersWorking) {
         tapAndSettle("NASTĘPNY");
         EXPECT_EQ(page(), PRODUCT + url);
     }
-}
-
-TEST(ShippedFruits, EveryMonthHasItsSeason) {
-    const std::string* served = test::fileOnDisk(ZOK_SERVER_FOLDER + std::string("/modules/fruits.xml"));
-    ASSERT_TRUE(served);
-    const auto items = base::Xml::parse(*served).children("item");
-
-    std::vector<int> inSeason(12);
-    for (const base::Xml& item : items) {
-        SCOPED_TRACE(item.child("url").text());
-        const auto months = item.child("content").child("calendar").children("month");
-        ASSERT_EQ(months.size(), 12U);
-        for (size_t month = 0; month < months.size(); ++month) {
-            EXPECT_EQ(months[month].attribute("id").value_or(""), std::to_string(month + 1));
-            const std::string value = months[month].text();
-            EXPECT_TRUE(value == "0" || value == "1" || value == "2" || value == "3") << value;
-            inSeason[month] += value == "1" || value == "2" ? 1 : 0;
-        }
-    }
-    for (size_t month = 0; month < inSeason.size(); ++month)
-        EXPECT_GE(inSeason[month], 8) << "month " << month + 1;
 }
 
 } // namespace
