@@ -88,8 +88,9 @@ void HttpNetwork::follow(QNetworkReply* reply, Urgency urgency, base::Callback<B
 void HttpNetwork::stopOn(QTimer& timer, QNetworkReply* reply, std::string why) {
     timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, reply, [this, reply, why = std::move(why)] { stop(reply, why); },
-            Qt::QueuedConnection);
+    connect(
+        &timer, &QTimer::timeout, reply, [this, reply, why = std::move(why)] { stop(reply, why); },
+        Qt::QueuedConnection);
 }
 
 /// The deadline of what a page waits for counts from here: a wait for a connection is no slow answer.
@@ -130,8 +131,8 @@ void HttpNetwork::noteGrowth(Transfer& transfer) {
     while (growth.size() > 1 && growth.front().second + _limits.creepBytes <= transfer.body.size())
         growth.pop_front();
     const auto due = growth.front().first + std::chrono::milliseconds(_limits.creepMs);
-    transfer.creep.start(std::max(std::chrono::ceil<std::chrono::milliseconds>(due - now),
-                                  std::chrono::milliseconds(0)));
+    transfer.creep.start(
+        std::max(std::chrono::ceil<std::chrono::milliseconds>(due - now), std::chrono::milliseconds(0)));
 }
 
 void HttpNetwork::receive(QNetworkReply* reply) {

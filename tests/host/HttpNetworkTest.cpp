@@ -126,7 +126,7 @@ TEST_F(Http, NeverReadsALocalFile) {
     EXPECT_EQ(get(url), std::nullopt);
 }
 
-TEST_F(Http, OnlyAPromptRequestEndsWhenItsWholeAnswerIsLate) {
+TEST_F(Http, OnlyWhatAPageWaitsForEndsWhenItsWholeAnswerIsLate) {
     const QByteArray dripped = "drip, drip";
     static_assert(PAUSE_MS < SILENCE_MS);
     ASSERT_GT(dripped.size() * PAUSE_MS, DEADLINE_MS);
@@ -142,6 +142,8 @@ TEST_F(Http, OnlyAPromptRequestEndsWhenItsWholeAnswerIsLate) {
         pieces = answer;
         EXPECT_EQ(get(url), patient);
         EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.getPromptly(url, done); }), prompt);
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.post(url, "application/x-amf", "call", done); }),
+                  prompt);
     }
 }
 
@@ -185,6 +187,9 @@ TEST_F(Http, APictureOrSoundThatCreepsIsDroppedOnceItsAnswerHasBegun) {
     // A window holds three or four pauses: as many bytes are too few, twice as many enough.
     static_assert(CREEP_MS / PAUSE_MS < CREEP_BYTES && 2 * (CREEP_MS / PAUSE_MS) >= CREEP_BYTES);
     const QByteArray body(10, '.');
+    const QByteArray burst(2 * CREEP_BYTES, '.');
+    std::vector<QByteArray> burstThenDrops = dripping(body);
+    burstThenDrops[0] = head("200 OK", int(burst.size() + body.size())) + burst;
     const struct {
         const char* kind;
         std::vector<QByteArray> pieces;
@@ -192,6 +197,7 @@ TEST_F(Http, APictureOrSoundThatCreepsIsDroppedOnceItsAnswerHasBegun) {
     } answers[] = {
         {"a byte each pause", dripping(body), std::nullopt},
         {"two bytes each pause", dripping(body, 2), body.toStdString()},
+        {"a burst, then a byte each pause", burstThenDrops, std::nullopt},
         {"a late beginning", {"", "", "", "", head("200 OK", 2) + "ok"}, "ok"},
     };
     for (const auto& [kind, answer, expected] : answers) {
