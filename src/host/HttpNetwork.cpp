@@ -88,9 +88,8 @@ void HttpNetwork::follow(QNetworkReply* reply, Urgency urgency, base::Callback<B
 void HttpNetwork::stopOn(QTimer& timer, QNetworkReply* reply, std::string why) {
     timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
-    connect(
-        &timer, &QTimer::timeout, reply, [this, reply, why = std::move(why)] { stop(reply, why); },
-        Qt::QueuedConnection);
+    const auto stopNow = [this, reply, why = std::move(why)] { stop(reply, why); };
+    connect(&timer, &QTimer::timeout, reply, stopNow, Qt::QueuedConnection);
 }
 
 /// The deadline of what a page waits for counts from here: a wait for a connection is no slow answer.

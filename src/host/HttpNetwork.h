@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace host {
 
@@ -51,7 +52,7 @@ private:
         QTimer deadline;
         /// When the answer, a picture or sound, creeps unless more of it comes.
         QTimer creep;
-        /// The body's size as it grew, from the first size that is less than `creepBytes` short of now.
+        /// The body's size at each arrival, from the earliest that is fewer than `creepBytes` short of now.
         std::deque<std::pair<Clock::time_point, std::size_t>> growth;
         bool sent = false;
         /// Why the transfer was ended early, for the log.
