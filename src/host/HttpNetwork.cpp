@@ -3,7 +3,12 @@
 #include "base/Log.h"
 #include "base/Url.h"
 
+#include <QAbstractEventDispatcher>
 #include <QNetworkReply>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace host {
 namespace {
@@ -28,14 +33,13 @@ HttpNetwork::~HttpNetwork() {
 void HttpNetwork::get(const std::string& url, base::Callback<Bytes> done) {
     if (!base::isWebAddress(url))
         return refuse(url, std::move(done));
-    follow(manager().get(requestFor(url)), std::move(done));
+    follow(manager(Urgency::Patient).get(requestFor(url)), Urgency::Patient, std::move(done));
 }
 
 void HttpNetwork::getPromptly(const std::string& url, base::Callback<Bytes> done) {
     if (!base::isWebAddress(url))
         return refuse(url, std::move(done));
-    QNetworkReply* reply = follow(manager().get(requestFor(url)), std::move(done));
-    stopOn(_transfers.at(reply).deadline, _limits.deadlineMs, reply, "no whole answer in time");
+    follow(manager(Urgency::Prompt).get(requestFor(url)), Urgency::Prompt, std::move(done));
 }
 
 void HttpNetwork::post(const std::string& url, const std::string& contentType, std::string body,
@@ -44,16 +48,20 @@ void HttpNetwork::post(const std::string& url, const std::string& contentType, s
         return refuse(url, std::move(done));
     QNetworkRequest request = requestFor(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QString::fromStdString(contentType));
-    follow(manager().post(request, QByteArray::fromStdString(body)), std::move(done));
+    follow(manager(Urgency::Prompt).post(request, QByteArray::fromStdString(body)), Urgency::Prompt,
+           std::move(done));
 }
 
-QNetworkAccessManager& HttpNetwork::manager() {
-    if (!_manager) {
-        _manager = std::make_unique<QNetworkAccessManager>();
+QNetworkAccessManager& HttpNetwork::manager(Urgency urgency) {
+    auto& manager = _managers[static_cast<int>(urgency)];
+    if (!manager) {
+        manager = std::make_unique<QNetworkAccessManager>();
         // Elsewhere could be anyone's server, answering in the name of ours.
-        _manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+        manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                &HttpNetwork::abortUnwanted, Qt::UniqueConnection);
     }
-    return *_manager;
+    return *manager;
 }
 
 /// Qt would also serve "file:" and "data:" addresses, which a data file must not be able to ask for.
@@ -62,51 +70,99 @@ void HttpNetwork::refuse(const std::string& url, base::Callback<Bytes> done) {
     QTimer::singleShot(0, this, [done = std::move(done)] { done(std::nullopt); });
 }
 
-QNetworkReply* HttpNetwork::follow(QNetworkReply* reply, base::Callback<Bytes> done) {
+void HttpNetwork::follow(QNetworkReply* reply, Urgency urgency, base::Callback<Bytes> done) {
     Transfer& transfer = _transfers[reply];
     transfer.done = std::move(done);
-    stopOn(transfer.silence, _limits.silenceMs, reply, "silent for too long");
-    connect(reply, &QNetworkReply::requestSent, this, [this, reply] {
-        if (const auto found = _transfers.find(reply); found != _transfers.end())
-            found->second.sent = true;
-    });
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { noteProgress(reply); });
+    transfer.urgency = urgency;
+    stopOn(transfer.silence, reply, "silent for too long");
+    stopOn(transfer.deadline, reply, "no whole answer in time");
+    stopOn(transfer.creep, reply, "creeping");
+    transfer.silence.start(_limits.silenceMs);
+    connect(reply, &QNetworkReply::requestSent, this, [this, reply] { noteSent(reply); });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { noteBeginning(reply); });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { receive(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
-    return reply;
 }
 
 /// Later, because aborting finishes the transfer at once, and that ends the timer that is still calling.
-void HttpNetwork::stopOn(QTimer& timer, int ms, QNetworkReply* reply, std::string why) {
+void HttpNetwork::stopOn(QTimer& timer, QNetworkReply* reply, std::string why) {
     timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
-    timer.start(ms);
-    const auto stop = [this, reply, why = std::move(why)] {
-        if (const auto found = _transfers.find(reply); found != _transfers.end()) {
-            found->second.stopped = why;
-            reply->abort();
-        }
-    };
-    connect(&timer, &QTimer::timeout, reply, stop, Qt::QueuedConnection);
+    const auto stopNow = [this, reply, why = std::move(why)] { stop(reply, why); };
+    connect(&timer, &QTimer::timeout, reply, stopNow, Qt::QueuedConnection);
+}
+
+/// The deadline of what a page waits for counts from here: a wait for a connection is no slow answer.
+void HttpNetwork::noteSent(QNetworkReply* reply) {
+    Transfer& transfer = _transfers.at(reply);
+    if (!std::exchange(transfer.sent, true) && transfer.urgency == Urgency::Prompt)
+        transfer.deadline.start(_limits.deadlineMs);
 }
 
 /// Qt opens only a few connections to a server. Waiting for one behind a busy download is not silence.
 void HttpNetwork::noteProgress(const QNetworkReply* reply) {
     for (auto& [other, transfer] : _transfers) {
-        if (other == reply || (!transfer.sent && other->url().authority() == reply->url().authority()))
+        const bool waitsBehind = !transfer.sent && other->manager() == reply->manager() &&
+                                 other->url().authority() == reply->url().authority();
+        if (other == reply || waitsBehind)
             transfer.silence.start();
     }
 }
 
+/// From its first header on, a picture or sound has to keep coming.
+void HttpNetwork::noteBeginning(QNetworkReply* reply) {
+    noteProgress(reply);
+    Transfer& transfer = _transfers.at(reply);
+    if (transfer.urgency == Urgency::Patient && transfer.growth.empty()) {
+        transfer.growth.emplace_back(Clock::now(), transfer.body.size());
+        transfer.creep.start(_limits.creepMs);
+    }
+}
+
+/// Unless more comes first, the answer creeps `creepMs` after the earliest moment since which fewer than
+/// `creepBytes` have come.
+void HttpNetwork::noteGrowth(Transfer& transfer) {
+    if (transfer.growth.empty())
+        return;
+    const auto now = Clock::now();
+    auto& growth = transfer.growth;
+    growth.emplace_back(now, transfer.body.size());
+    while (growth.size() > 1 && growth.front().second + _limits.creepBytes <= transfer.body.size())
+        growth.pop_front();
+    const auto due = growth.front().first + std::chrono::milliseconds(_limits.creepMs);
+    transfer.creep.start(
+        std::max(std::chrono::ceil<std::chrono::milliseconds>(due - now), std::chrono::milliseconds(0)));
+}
+
 void HttpNetwork::receive(QNetworkReply* reply) {
     noteProgress(reply);
-    std::string& body = _transfers.at(reply).body;
+    Transfer& transfer = _transfers.at(reply);
     // Piece by piece, because a small compressed answer can unfold into a huge one.
     constexpr qint64 PIECE_BYTES = 64 * 1024;
     for (QByteArray piece; !(piece = reply->read(PIECE_BYTES)).isEmpty();) {
-        body.append(piece.begin(), piece.end());
-        if (body.size() > _limits.answerBytes)
+        transfer.body.append(piece.begin(), piece.end());
+        if (transfer.body.size() > _limits.answerBytes)
             return reply->abort();
+    }
+    noteGrowth(transfer);
+}
+
+/// An owner cannot say when it ends, so each time the event loop is about to wait, the transfers that
+/// nobody waits for any more are ended; the server would otherwise decide how long they hold a connection.
+void HttpNetwork::abortUnwanted() {
+    std::vector<QNetworkReply*> unwanted;
+    for (const auto& [reply, transfer] : _transfers) {
+        if (!transfer.done)
+            unwanted.push_back(reply);
+    }
+    for (QNetworkReply* reply : unwanted)
+        stop(reply, "nobody waits for it");
+}
+
+void HttpNetwork::stop(QNetworkReply* reply, std::string why) {
+    if (const auto found = _transfers.find(reply); found != _transfers.end()) {
+        found->second.stopped = std::move(why);
+        reply->abort();
     }
 }
 

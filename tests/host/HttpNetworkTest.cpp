@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <limits>
 #include <utility>
 
 namespace host {
@@ -22,10 +23,19 @@ constexpr int SILENCE_MS = 1000;
 constexpr int DEADLINE_MS = 1500;
 constexpr int PAUSE_MS = 300;
 constexpr std::size_t LARGEST_ANSWER = 1000;
+constexpr int QT_CONNECTIONS = 6;
 
 QByteArray head(const QByteArray& status, int length) {
     return "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(length) +
            "\r\n\r\n";
+}
+
+/// A whole answer whose body comes `drop` bytes at a time.
+std::vector<QByteArray> dripping(const QByteArray& body, int drop = 1) {
+    std::vector<QByteArray> drops = {head("200 OK", int(body.size()))};
+    for (qsizetype at = 0; at < body.size(); at += drop)
+        drops.push_back(body.mid(at, drop));
+    return drops;
 }
 
 /// A loopback server that answers every request with `pieces`, a pause apart, and then hangs up.
@@ -55,6 +65,7 @@ protected:
 
 private:
     void serve(QTcpSocket* socket) {
+        QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
         QObject::connect(socket, &QIODevice::readyRead, [this, socket, answered = false]() mutable {
             received += socket->readAll().toStdString();
             if (!std::exchange(answered, true))
@@ -115,13 +126,11 @@ TEST_F(Http, NeverReadsALocalFile) {
     EXPECT_EQ(get(url), std::nullopt);
 }
 
-TEST_F(Http, OnlyAPromptRequestEndsWhenItsWholeAnswerIsLate) {
+TEST_F(Http, OnlyWhatAPageWaitsForEndsWhenItsWholeAnswerIsLate) {
     const QByteArray dripped = "drip, drip";
     static_assert(PAUSE_MS < SILENCE_MS);
     ASSERT_GT(dripped.size() * PAUSE_MS, DEADLINE_MS);
-    std::vector<QByteArray> drops = {head("200 OK", int(dripped.size()))};
-    for (const char drop : dripped)
-        drops.emplace_back(1, drop);
+    const std::vector<QByteArray> drops = dripping(dripped);
     const struct {
         std::vector<QByteArray> pieces;
         Bytes patient, prompt;
@@ -133,6 +142,8 @@ TEST_F(Http, OnlyAPromptRequestEndsWhenItsWholeAnswerIsLate) {
         pieces = answer;
         EXPECT_EQ(get(url), patient);
         EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.getPromptly(url, done); }), prompt);
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.post(url, "application/x-amf", "call", done); }),
+                  prompt);
     }
 }
 
@@ -163,11 +174,74 @@ TEST_F(Http, FollowsARedirectOnlyToTheSameSchemeHostAndPort) {
 }
 
 TEST_F(Http, NeitherASlowAnswerNorWaitingBehindOneIsSilence) {
-    constexpr int QT_CONNECTIONS = 6;
-    pieces = {head("200 OK", 4), "s", "l", "o", "w"};
+    pieces = dripping("slow");
     for (int busy = 0; busy < QT_CONNECTIONS; ++busy)
-        network.get(url, {});
+        network.get(url, {this, [] {}});
     EXPECT_EQ(get(url), "slow");
+}
+
+TEST_F(Http, APictureOrSoundThatCreepsIsDroppedOnceItsAnswerHasBegun) {
+    constexpr int CREEP_MS = 1000;
+    constexpr int CREEP_BYTES = 4;
+    HttpNetwork strict{{.creepMs = CREEP_MS, .creepBytes = CREEP_BYTES}};
+    // A window holds three or four pauses: as many bytes are too few, twice as many enough.
+    static_assert(CREEP_MS / PAUSE_MS < CREEP_BYTES && 2 * (CREEP_MS / PAUSE_MS) >= CREEP_BYTES);
+    const QByteArray body(10, '.');
+    const QByteArray burst(2 * CREEP_BYTES, '.');
+    std::vector<QByteArray> burstThenDrops = dripping(body);
+    burstThenDrops[0] = head("200 OK", int(burst.size() + body.size())) + burst;
+    const struct {
+        const char* kind;
+        std::vector<QByteArray> pieces;
+        Bytes answer;
+    } answers[] = {
+        {"a byte each pause", dripping(body), std::nullopt},
+        {"two bytes each pause", dripping(body, 2), body.toStdString()},
+        {"a burst, then a byte each pause", burstThenDrops, std::nullopt},
+        {"a late beginning", {"", "", "", "", head("200 OK", 2) + "ok"}, "ok"},
+    };
+    for (const auto& [kind, answer, expected] : answers) {
+        pieces = answer;
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { strict.get(url, done); }), expected) << kind;
+    }
+}
+
+TEST_F(Http, ADownloadThatNobodyWaitsForIsEndedAtOnceAndFreesItsConnection) {
+    // Silence would end the stalled downloads, but later than the test waits.
+    HttpNetwork patient{{.silenceMs = std::numeric_limits<int>::max()}};
+    firstAnswers.assign(QT_CONNECTIONS, {});
+    hangsUp = false;
+    pieces = {head("200 OK", 2) + "ok"};
+    base::Scope page;
+    for (int stalled = 0; stalled < QT_CONNECTIONS; ++stalled)
+        patient.get(url, {page, [] {}});
+    ASSERT_TRUE(waitUntil([&] { return requests == QT_CONNECTIONS; }));
+    page.cancel();
+    EXPECT_EQ(answerTo<Bytes>([&](auto done) { patient.get(url, done); }), "ok");
+}
+
+TEST_F(Http, WhatAPageWaitsForIsSentAtOnceWhateverPicturesAreDownloading) {
+    firstAnswers.assign(QT_CONNECTIONS, dripping(QByteArray(20, '.')));
+    pieces = {head("200 OK", 2) + "ok"};
+    int picturesOver = 0;
+    for (int picture = 0; picture < QT_CONNECTIONS; ++picture)
+        network.get(url, {this, [&picturesOver] { ++picturesOver; }});
+    ASSERT_TRUE(waitUntil([&] { return requests == QT_CONNECTIONS; }));
+    EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.getPromptly(url, done); }), "ok");
+    EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.post(url, "application/x-amf", "call", done); }),
+              "ok");
+    EXPECT_EQ(picturesOver, 0) << "sent only once a picture was over";
+}
+
+TEST_F(Http, APromptDeadlineCountsFromWhenTheRequestIsSent) {
+    // Each answer takes three pauses, and the deadline is half again as long: one answer fits, two do not.
+    constexpr int ANSWER_MS = 3 * PAUSE_MS;
+    HttpNetwork prompt{{.deadlineMs = ANSWER_MS * 3 / 2}};
+    pieces = dripping("ok");
+    ASSERT_EQ(int(pieces.size()) * PAUSE_MS, ANSWER_MS);
+    for (int ahead = 0; ahead < QT_CONNECTIONS; ++ahead)
+        prompt.getPromptly(url, {this, [] {}});
+    EXPECT_EQ(answerTo<Bytes>([&](auto done) { prompt.getPromptly(url, done); }), "ok");
 }
 
 using Https = test::QtFixture;

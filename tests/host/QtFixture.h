@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 namespace test {
@@ -15,6 +16,8 @@ namespace test {
 /// Qt's event loop without a window, and a folder that is thrown away afterwards.
 class QtFixture : public testing::Test, public base::Owner {
 protected:
+    static constexpr std::chrono::seconds PATIENCE{30};
+
     /// Hands `ask` a callback and waits for the answer, which must come as a later event.
     template <typename Result, typename Ask>
     Result answerTo(Ask ask) {
@@ -26,9 +29,25 @@ protected:
             loop.quit();
         }));
         EXPECT_FALSE(answer.has_value()) << "answered inside the call";
-        QTimer::singleShot(std::chrono::seconds(30), &loop, &QEventLoop::quit);
+        QTimer::singleShot(PATIENCE, &loop, &QEventLoop::quit);
         loop.exec();
         return std::move(answer).value();
+    }
+
+    /// Runs the event loop until `holds` gives true, or the patience is over.
+    template <typename Condition>
+    bool waitUntil(Condition holds) {
+        QEventLoop loop;
+        QTimer look;
+        look.callOnTimeout([&] {
+            if (holds())
+                loop.quit();
+        });
+        look.start(std::chrono::milliseconds(10));
+        QTimer::singleShot(PATIENCE, &loop, &QEventLoop::quit);
+        if (!holds())
+            loop.exec();
+        return holds();
     }
 
     [[nodiscard]] QString path(const QString& relative) const { return _folder.filePath(relative); }

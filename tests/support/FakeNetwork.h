@@ -4,7 +4,6 @@
 #include "support/FakeClock.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace test {
 
@@ -14,7 +13,7 @@ struct Request {
     std::string url;
     std::string contentType;
     std::string body;
-    /// Asked for with `getPromptly`, which bounds the whole answer.
+    /// Asked for with `getPromptly` or `post`, which bound the whole answer.
     bool prompt = false;
 };
 
@@ -22,7 +21,7 @@ struct Request {
 struct Response {
     platform::Bytes body;
     double latencyMs = 20;
-    /// Whether the bytes come a few at a time all along, so that the server is never silent.
+    /// Whether the bytes come a few at a time all along: the server is never silent, but the answer creeps.
     bool drips = false;
 
     [[nodiscard]] static Response silence() { return {.latencyMs = platform::Network::TIMEOUT_MS}; }
@@ -44,7 +43,7 @@ public:
     }
     void post(const std::string& url, const std::string& contentType, std::string body,
               base::Callback<platform::Bytes> done) override {
-        send({"POST", url, contentType, std::move(body)}, std::move(done));
+        send({"POST", url, contentType, std::move(body), true}, std::move(done));
     }
 
     /// Without one there is no connection.
@@ -55,7 +54,7 @@ private:
     void send(const Request& request, base::Callback<platform::Bytes> done) {
         requests.push_back(request);
         Response response = handler ? handler(request) : Response();
-        double patienceMs = response.drips ? std::numeric_limits<double>::infinity() : TIMEOUT_MS;
+        double patienceMs = response.drips ? CREEP_MS : TIMEOUT_MS;
         if (request.prompt)
             patienceMs = std::min<double>(patienceMs, DEADLINE_MS);
         if (response.latencyMs > patienceMs)
