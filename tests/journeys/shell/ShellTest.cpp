@@ -270,6 +270,19 @@ TEST_F(Shell, ASwipeFollowsItsLastStepAndNeedsATarget) {
     EXPECT_EQ(page(), "/B");
 }
 
+TEST_F(Shell, AFlickWithinATapsSlopThatBeginsOnAButtonOnlySwipes) {
+    platform.device.description.screenDpi = 480; // A slop of 60 px, as on a dense phone screen.
+    startPlain();
+    open("A");
+    const base::Point onButton = user.placeOf("WWW");
+    user.press(onButton);
+    user.moveTo(onButton + base::Point{40, 0});
+    user.release();
+    user.settle();
+    EXPECT_EQ(page(), "/B");
+    EXPECT_TRUE(platform.device.browsed.empty()) << "the button clicked as well";
+}
+
 TEST_F(Shell, SlidesAndPopupsStandStillInTheBackground) {
     startPlain();
     showMessage("COPY_SUCCESS", 3);
