@@ -124,13 +124,23 @@ TEST_F(Disk, AWriteIsDoneOnceTheFileAndEveryFolderWhoseNamesChangedAreOnTheDisk)
 
 TEST_F(Disk, ALargeWriteIsDoneAwayFromTheAppsThreadAndInTurn) {
     std::set<std::thread::id> syncedOn;
-    setSyncWatcher([&](const std::filesystem::path&) { syncedOn.insert(std::this_thread::get_id()); });
+    setSyncWatcher([&](const std::filesystem::path& made) {
+        syncedOn.insert(std::this_thread::get_id());
+        // Were the writes not in turn, the second would now overtake the first.
+        if (readFile(QString::fromStdString(made.string())) == "first")
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
     const File picture = File::documents("store/x/a.png");
-    files.writeLater(picture, std::make_shared<const std::string>("first"), {});
-    EXPECT_TRUE(answerTo<bool>(
-        [&](auto done) { files.writeLater(picture, std::make_shared<const std::string>("second"), done); }));
-    setSyncWatcher(nullptr);
+    {
+        DiskFiles writer{path("app"), path("documents")};
+        for (const char* bytes : {"first", "second"})
+            writer.writeLater(picture, std::make_shared<const std::string>(bytes), {});
+    } // Its end waits for what it was given.
     EXPECT_EQ(files.readNow(picture), "second");
+    EXPECT_TRUE(answerTo<bool>(
+        [&](auto done) { files.writeLater(picture, std::make_shared<const std::string>("third"), done); }));
+    setSyncWatcher(nullptr);
+    EXPECT_EQ(files.readNow(picture), "third");
     EXPECT_FALSE(syncedOn.empty());
     EXPECT_FALSE(syncedOn.contains(std::this_thread::get_id()));
     EXPECT_FALSE(answerTo<bool>([&](auto done) {
