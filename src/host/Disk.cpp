@@ -104,7 +104,7 @@ std::pair<int, int> createTemporary(const fs::path& folder, Readers readers, fs:
 using Placing = std::function<std::pair<fs::path, int>(const fs::path& temporary)>;
 
 /// Writes the bytes as a new file in the folder, which `place` then moves to where it belongs, and makes
-/// both durable. Gives the path it took, or none and the error.
+/// the file and every folder whose names changed durable. Gives the path it took, or none and the error.
 std::pair<fs::path, int> writeThroughTemporary(const fs::path& folder, std::string_view bytes,
                                                Readers readers, const Placing& place) {
     const auto [changedFolders, creating] = createFolders(folder);

@@ -15,8 +15,8 @@ namespace host {
 enum class Readers { Anyone, OwnerOnly };
 
 [[nodiscard]] platform::Bytes readFile(const QString& path);
-/// Creates missing folders. After a failure or a crash the old file is whole; once it is done, the new one
-/// survives a power cut. A failure is logged with the system's reason.
+/// Creates missing folders. A failure or a crash leaves the old file whole, or the new one, never a part of
+/// either; once it is done, the new one survives a power cut. A failure is logged with the system's reason.
 [[nodiscard]] bool replaceFile(const QString& path, std::string_view bytes, Readers readers);
 /// Writes a new file, as `replaceFile` does, under the first of "<stem><suffix>", "<stem>-2<suffix>", …
 /// that nothing holds when it is moved there, neither a file nor a link nor anything else; gives its path.

@@ -44,7 +44,8 @@ public:
     [[nodiscard]] virtual Bytes readNow(const File& file) const = 0;
     /// Answers as a later event.
     virtual void read(const File& file, base::Callback<Bytes> done) = 0;
-    /// Creates missing folders and replaces the file atomically: after a failure the old one is whole.
+    /// Creates missing folders and replaces the file atomically: after a failure the old one is whole (or the
+    /// new one, when only keeping it through a power cut failed). Once it is done, a power cut loses nothing.
     [[nodiscard]] virtual bool write(const File& file, std::string_view bytes) = 0;
     /// The same away from the app's thread, for what may be large; tells as a later event whether it was
     /// written. Writes given to it are done in turn.
