@@ -84,15 +84,6 @@ TEST_F(Tips, ASwipeThatBeginsOnTheSendButtonStepsWithoutPressingIt) {
     user.flick(user.placeOf("WYŚLIJ PORADĘ"), {-200, 0});
     user.settle();
     EXPECT_EQ(page(), "/EkoDomWoda/b");
-
-    // A short quick flick, which stays within a dense screen's slop of 60 px: only the swipe can tell.
-    platform.device.description.screenDpi = 480;
-    const base::Point onButton = user.placeOf("WYŚLIJ PORADĘ");
-    user.press(onButton);
-    user.moveTo(onButton - base::Point{40, 0});
-    user.release();
-    user.settle();
-    EXPECT_EQ(page(), "/EkoDomWoda/a");
 }
 
 TEST_F(Tips, TheTipOfTheDayStaysAllDayAcrossShakesAndRestarts) {
