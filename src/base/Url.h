@@ -22,8 +22,10 @@ namespace base {
 /// Decodes every %XX; a "%" that is not followed by two hexadecimal digits stays as it is.
 [[nodiscard]] std::string percentDecode(std::string_view text);
 
-/// The file that an address names: the last segment of its path, without query or fragment, decoded.
-/// None when that is no plain file name: "/dzwonki/kukułka%20leśna.mp3?v=2" gives "kukułka leśna.mp3",
+/// The plain file name that an address gives: the last segment of its path that holds anything, without
+/// query or fragment, decoded; of that, what follows its last slash, without the characters that a plain
+/// name may not hold, the leading dots and, past 200 bytes, the end of its stem.
+/// "/dzwonki/kuku%C5%82ka.mp3?v=2" gives "kukułka.mp3", ".../..%2F..%2Fwilk.mp3" "wilk.mp3";
 /// "http://zok.example" and ".../%2E%2E" give none.
 [[nodiscard]] std::optional<std::string> fileNameOf(std::string_view address);
 

@@ -207,12 +207,17 @@ void AssetManager::decode(const DownloadPtr& download, platform::Bytes bytes, bo
         return giveUp();
 
     auto file = std::make_shared<const std::string>(std::move(*bytes));
-    const auto keep = [this, download](std::string_view picture) {
+    // Away from the app's thread: a large picture on a slow disk would hold a frame.
+    const auto keep = [this, download](std::shared_ptr<const std::string> picture) {
         const auto folder =
             std::ranges::find(_storageFolders, platform::Folder::Documents, &platform::File::folder);
-        if (download->path && folder != _storageFolders.end() &&
-            !platform::files().write(folder->resolve(*download->path), picture))
-            base::log("cannot keep the picture ", download->address);
+        if (!download->path || folder == _storageFolders.end())
+            return;
+        const auto onWritten = [address = download->address](bool written) {
+            if (!written)
+                base::log("cannot keep the picture ", address);
+        };
+        platform::files().writeLater(folder->resolve(*download->path), std::move(picture), {this, onWritten});
     };
     auto onDecoded = [=, this](const std::shared_ptr<platform::Bitmap>& bitmap) {
         if (!bitmap)
@@ -221,7 +226,7 @@ void AssetManager::decode(const DownloadPtr& download, platform::Bytes bytes, bo
         if (_keepFiles)
             _remoteFiles[download->address] = file;
         if (fromNetwork)
-            keep(*file);
+            keep(file);
         finish(download);
     };
     platform::pictures().decode(*file, {_downloading, std::move(onDecoded)});

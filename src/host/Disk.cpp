@@ -8,20 +8,40 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <unistd.h>
 
 namespace host {
 namespace {
 
+namespace fs = std::filesystem;
+
 /// A copy that is being written, hidden, and named so that no file of anyone else's is taken for one.
 constexpr const char* TEMPORARY_PREFIX = ".partial-";
 constexpr int TEMPORARY_DIGITS = 8;
 
+SyncWatcher& syncWatcher() {
+    static SyncWatcher watcher;
+    return watcher;
+}
+
 std::string reasonOf(int error) {
     return std::generic_category().message(error);
+}
+
+/// Anything there, also a link that leads nowhere, takes a name.
+bool isTaken(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
+/// "<stem><suffix>" for the first, "<stem>-<number><suffix>" for the others.
+fs::path numbered(const fs::path& stem, int number, const std::string& suffix) {
+    return stem.string() + (number == 1 ? "" : '-' + std::to_string(number)) + suffix;
 }
 
 /// Writes all of it, also when the system takes it in pieces; gives the error, or 0.
@@ -36,9 +56,38 @@ int writeAll(int descriptor, std::string_view bytes) {
     return 0;
 }
 
+/// Gives the error, or 0.
+int syncNow(int descriptor, const fs::path& path) {
+    if (syncWatcher())
+        syncWatcher()(path);
+    return ::fsync(descriptor) == 0 ? 0 : errno;
+}
+
+/// Makes the folder's list of names durable, so that a file renamed or created in it stays there after a
+/// power cut. Gives the error, or 0.
+int syncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno;
+    const int failure = syncNow(descriptor, folder);
+    ::close(descriptor);
+    // A file system that cannot sync a folder this way keeps its names by other means.
+    return failure == EINVAL ? 0 : failure;
+}
+
+/// Creates the folder and those missing above it; gives the folders whose names changed, from the
+/// deepest up: the folder itself and the parent of each one it created.
+std::pair<std::vector<fs::path>, int> createFolders(const fs::path& folder) {
+    std::vector<fs::path> changed{folder};
+    while (!isTaken(changed.back()) && changed.back().has_relative_path())
+        changed.push_back(changed.back().parent_path());
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return {std::move(changed), error.value()};
+}
+
 /// A new, empty file in the folder that only this call uses; gives its descriptor, or -1, and the error.
-std::pair<int, int> createTemporary(const std::filesystem::path& folder, Readers readers,
-                                    std::filesystem::path& temporary) {
+std::pair<int, int> createTemporary(const fs::path& folder, Readers readers, fs::path& temporary) {
     const mode_t mode = readers == Readers::Anyone ? 0666 : 0600;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString digits =
@@ -51,30 +100,45 @@ std::pair<int, int> createTemporary(const std::filesystem::path& folder, Readers
     return {-1, EEXIST};
 }
 
-/// Gives the error, or 0.
-int writeThroughTemporary(const std::filesystem::path& target, std::string_view bytes, Readers readers) {
-    std::error_code error;
-    std::filesystem::create_directories(target.parent_path(), error);
-    if (error)
-        return error.value();
-    std::filesystem::path temporary;
-    const auto [descriptor, opening] = createTemporary(target.parent_path(), readers, temporary);
+/// Gives the path that the copy took, or none and the error.
+using Placing = std::function<std::pair<fs::path, int>(const fs::path& temporary)>;
+
+/// Writes the bytes as a new file in the folder, which `place` then moves to where it belongs, and makes
+/// the file and every folder whose names changed durable. Gives the path it took, or none and the error.
+std::pair<fs::path, int> writeThroughTemporary(const fs::path& folder, std::string_view bytes,
+                                               Readers readers, const Placing& place) {
+    const auto [changedFolders, creating] = createFolders(folder);
+    if (creating != 0)
+        return {{}, creating};
+    fs::path temporary;
+    const auto [descriptor, opening] = createTemporary(folder, readers, temporary);
     if (descriptor < 0)
-        return opening;
-    // Only a copy that is on the disk, whole, may take the old one's place.
+        return {{}, opening};
+    // Only a copy that is on the disk, whole, may take its place.
     int failure = writeAll(descriptor, bytes);
-    if (failure == 0 && ::fsync(descriptor) != 0)
-        failure = errno;
+    if (failure == 0)
+        failure = syncNow(descriptor, temporary);
     if (::close(descriptor) != 0 && failure == 0)
         failure = errno;
-    if (failure == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
-        failure = errno;
-    if (failure != 0)
+    fs::path placed;
+    if (failure == 0)
+        std::tie(placed, failure) = place(temporary);
+    if (failure != 0) {
         ::unlink(temporary.c_str());
-    return failure;
+        return {{}, failure};
+    }
+    for (const fs::path& changed : changedFolders) {
+        if (const int syncing = syncFolder(changed); syncing != 0)
+            return {{}, syncing};
+    }
+    return {placed, 0};
 }
 
 } // namespace
+
+void setSyncWatcher(SyncWatcher watcher) {
+    syncWatcher() = std::move(watcher);
+}
 
 platform::Bytes readFile(const QString& path) {
     QFile file(path);
@@ -87,11 +151,35 @@ platform::Bytes readFile(const QString& path) {
 }
 
 bool replaceFile(const QString& path, std::string_view bytes, Readers readers) {
-    const std::filesystem::path target = QFileInfo(path).absoluteFilePath().toStdString();
-    const int failure = writeThroughTemporary(target, bytes, readers);
+    const fs::path target = QFileInfo(path).absoluteFilePath().toStdString();
+    const auto replace = [&target](const fs::path& temporary) -> std::pair<fs::path, int> {
+        return {target, ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno};
+    };
+    const int failure = writeThroughTemporary(target.parent_path(), bytes, readers, replace).second;
     if (failure != 0)
         base::log("Cannot write ", path.toStdString(), ": ", reasonOf(failure));
     return failure == 0;
+}
+
+std::optional<QString> addFile(const QString& stem, const QString& suffix, std::string_view bytes) {
+    const fs::path first = QFileInfo(stem).absoluteFilePath().toStdString();
+    // Whatever holds a name, also a link that leads nowhere or one that a program makes meanwhile, keeps it.
+    const auto takeUnusedName = [&](const fs::path& temporary) -> std::pair<fs::path, int> {
+        for (int number = 1;; ++number) {
+            const fs::path candidate = numbered(first, number, suffix.toStdString());
+            if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0)
+                return {candidate, 0};
+            if (errno != EEXIST)
+                return {{}, errno};
+        }
+    };
+    const auto [added, failure] =
+        writeThroughTemporary(first.parent_path(), bytes, Readers::Anyone, takeUnusedName);
+    if (failure != 0) {
+        base::log("Cannot add ", (stem + suffix).toStdString(), ": ", reasonOf(failure));
+        return std::nullopt;
+    }
+    return QString::fromStdString(added.string());
 }
 
 int removeLeftovers(const QString& folder) {
@@ -102,11 +190,13 @@ int removeLeftovers(const QString& folder) {
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QFileInfo file = files.nextFileInfo();
-        if (!file.isSymLink() && temporaryName.match(file.fileName()).hasMatch()) {
-            if (QFile::remove(file.filePath()))
-                ++removed;
-            else
-                base::log("Cannot remove the leftover ", file.filePath().toStdString());
+        if (file.isSymLink() || !temporaryName.match(file.fileName()).hasMatch())
+            continue;
+        if (::unlink(QFile::encodeName(file.filePath()).constData()) != 0) {
+            const int failure = errno;
+            base::log("Cannot remove the leftover ", file.filePath().toStdString(), ": ", reasonOf(failure));
+        } else {
+            ++removed;
         }
     }
     if (removed > 0)
@@ -115,10 +205,11 @@ int removeLeftovers(const QString& folder) {
 }
 
 QString unusedPath(const QString& stem, const QString& suffix) {
-    QString path = stem + suffix;
-    for (int number = 2; QFileInfo::exists(path); ++number)
-        path = stem + '-' + QString::number(number) + suffix;
-    return path;
+    const fs::path first = stem.toStdString();
+    fs::path path = numbered(first, 1, suffix.toStdString());
+    for (int number = 2; isTaken(path); ++number)
+        path = numbered(first, number, suffix.toStdString());
+    return QString::fromStdString(path.string());
 }
 
 } // namespace host

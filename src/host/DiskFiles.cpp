@@ -42,6 +42,11 @@ bool DiskFiles::write(const File& file, std::string_view bytes) {
     return file.folder == Folder::Documents && path && replaceFile(*path, bytes, Readers::Anyone);
 }
 
+void DiskFiles::writeLater(const File& file, std::shared_ptr<const std::string> bytes,
+                           base::Callback<bool> done) {
+    _writer.run([this, file, bytes = std::move(bytes)] { return write(file, *bytes); }, std::move(done));
+}
+
 void DiskFiles::removeLeftovers(const File& folder) {
     if (const auto path = pathOf(folder); path && folder.folder == Folder::Documents)
         host::removeLeftovers(*path);

@@ -39,7 +39,7 @@ bool saveAsNewFile(const std::string& name, const std::string& file, const QStri
     const qsizetype dot = fileName.indexOf('.');
     const QString stem = dot < 0 ? fileName : fileName.left(dot);
     const QString extension = dot < 0 ? QString() : fileName.mid(dot);
-    return replaceFile(unusedPath(folder + '/' + stem, extension), file, Readers::Anyone);
+    return addFile(folder + '/' + stem, extension, file).has_value();
 }
 
 } // namespace
@@ -48,6 +48,11 @@ QImage viewOf(const Bitmap& bitmap) {
     if (std::ssize(bitmap.pixels) < qint64{bitmap.width} * bitmap.height)
         return {};
     return {reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height, BITMAP_FORMAT};
+}
+
+PictureFiles::PictureFiles(QString galleryFolder) : _galleryFolder(std::move(galleryFolder)) {
+    // Before any save, since the one thread takes them in turn.
+    _saver.run([this] { return removeLeftovers(_galleryFolder); }, base::Callback<int>());
 }
 
 void PictureFiles::decode(std::string bytes, base::Callback<std::shared_ptr<Bitmap>> done) {

@@ -2,6 +2,7 @@
 
 #include "base/Callback.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,8 +44,13 @@ public:
     [[nodiscard]] virtual Bytes readNow(const File& file) const = 0;
     /// Answers as a later event.
     virtual void read(const File& file, base::Callback<Bytes> done) = 0;
-    /// Creates missing folders and replaces the file atomically: after a failure the old one is whole.
+    /// Creates missing folders and replaces the file atomically: after a failure the old one is whole (or the
+    /// new one, when only keeping it through a power cut failed). Once it is done, a power cut loses nothing.
     [[nodiscard]] virtual bool write(const File& file, std::string_view bytes) = 0;
+    /// The same away from the app's thread, for what may be large; tells as a later event whether it was
+    /// written. Writes given to it are done in turn.
+    virtual void writeLater(const File& file, std::shared_ptr<const std::string> bytes,
+                            base::Callback<bool> done) = 0;
     /// Removes what writes that a crash or a kill cut short have left in a folder of documents and beneath
     /// it. Only those: the folder may be shared with other programs.
     virtual void removeLeftovers(const File& folder) = 0;

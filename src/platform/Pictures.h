@@ -30,9 +30,9 @@ public:
     virtual void decode(std::string bytes, base::Callback<std::shared_ptr<Bitmap>> done) = 0;
 
     [[nodiscard]] virtual bool canAddToGallery() const = 0;
-    /// Adds a picture file as it is, under a plain file name or, when a picture has that one, the first
-    /// of "<stem>-2<extension>", "<stem>-3<extension>", … that is free; never replacing one. Tells as a
-    /// later event whether it was saved.
+    /// Adds a picture file as it is, under a plain file name or, when anything has that one (a picture, a
+    /// folder, a link that leads nowhere), the first of "<stem>-2<extension>", "<stem>-3<extension>", …
+    /// that is free; never replacing anything. Tells as a later event whether it was saved.
     virtual void addToGallery(std::string name, std::string file, base::Callback<bool> done) = 0;
 };
 

@@ -51,8 +51,10 @@ TEST(Url, OnlyPlainNamesMayEnterAPath) {
         EXPECT_FALSE(isPlainFileName(name)) << name;
 }
 
-TEST(Url, AnAddressNamesTheDecodedLastSegmentOfItsPath) {
-    const std::pair<const char*, std::optional<std::string>> cases[] = {
+TEST(Url, AnAddressGivesAPlainNameMadeFromTheLastSegmentOfItsPath) {
+    const std::string longStem(210, 'a');
+    const std::string longPolishStem = std::string(195, 'a') + "żżż";
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
         {"/files/ringtones/kukulka.mp3?v=2", "kukulka.mp3"},
         {"http://zok.example/a/wilk.mp3#start", "wilk.mp3"},
         {"https://zok.example/a/%C5%BCaba%20le%C5%9Bna.mp3?b/c.mp3", "żaba leśna.mp3"},
@@ -60,16 +62,28 @@ TEST(Url, AnAddressNamesTheDecodedLastSegmentOfItsPath) {
         {"/a/50%.mp3", "50%.mp3"},
         {"/a/%zz.mp3", "%zz.mp3"},
         {"kos.mp3", "kos.mp3"},
+        {"/a/..%2F..%2Fx.mp3", "x.mp3"},
+        {"/a/..%5C..%5Cx.mp3", "x.mp3"},
+        {"/a/x%00%0A%7F%3A%2A%22%3C%3E%7C%23.mp3", "x.mp3"},
+        {"/a/%C5%FF%BCx.mp3", "x.mp3"},
+        {"/a/..x.mp3", "x.mp3"},
+        {"/a/x.mp3/", "x.mp3"},
+        {"/a/x.mp3//?v=2", "x.mp3"},
+        {"/a/" + longStem + ".mp3", std::string(196, 'a') + ".mp3"},
+        {"/a/" + longPolishStem + ".mp3", std::string(195, 'a') + ".mp3"},
+        {"/a/" + longStem, std::string(200, 'a')},
+        {"/a/x." + longStem, "x." + std::string(198, 'a')},
         {"http://zok.example", std::nullopt},
+        {"http://zok.example/", std::nullopt},
         {"http://zok.example/?x.mp3", std::nullopt},
-        {"/a/", std::nullopt},
         {"/a/%2E%2E", std::nullopt},
-        {"/a/..%2F..%2Fx.mp3", std::nullopt},
-        {"/a/x%00.mp3", std::nullopt},
-        {"/a/%FF.mp3", std::nullopt},
+        {"/a/x%2F", std::nullopt},
+        {"/a/%00", std::nullopt},
     };
-    for (const auto& [address, name] : cases)
+    for (const auto& [address, name] : cases) {
         EXPECT_EQ(fileNameOf(address), name) << address;
+        EXPECT_TRUE(!name || isPlainFileName(*name)) << address;
+    }
 }
 
 TEST(Xml, WhatIsNotOneSoundDocumentDoesNotParse) {

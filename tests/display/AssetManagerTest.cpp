@@ -52,13 +52,17 @@ TEST_F(Assets, EveryLoadEndsAtExactlyOneAndNeverInsideTheCall) {
 }
 
 TEST_F(Assets, DownloadsAreKeptByTheirWholePathAndNeverOutsideTheFolder) {
-    load({"/x/a.png", "http://other.example/x/a.png", "/x/../../a.png"});
+    std::vector<std::size_t> keptWhenShown;
+    for (const char* address : {"/x/a.png", "http://other.example/x/a.png", "/x/../../a.png"})
+        manager.enqueueUrl(address);
+    manager.loadQueue({stage, [&](double) { keptWhenShown.push_back(platform.files.documents.size()); }});
     user.settle();
 
     EXPECT_THAT(platform.files.documents,
                 ElementsAre(Key("store/hosts/other.example/x/a.png"), Key("store/x/a.png")));
     EXPECT_EQ(manager.findRemoteTexture("/x/a.png").width(), 60);
     EXPECT_TRUE(manager.findTexture("a"));
+    EXPECT_EQ(keptWhenShown.at(0), 0U) << "the picture was written in the frame that showed it";
 }
 
 TEST_F(Assets, AStoredPictureNeedsNoNetworkAndADamagedOneIsFetchedAgain) {

@@ -15,6 +15,7 @@
 #include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace host {
@@ -22,6 +23,9 @@ namespace {
 
 using platform::Bytes;
 using platform::File;
+using testing::ElementsAre;
+using testing::Pair;
+using testing::StartsWith;
 using namespace std::string_literals;
 
 /// While it lives no file can grow beyond a few bytes, as on a full disk.
@@ -69,6 +73,11 @@ protected:
         return names;
     }
 
+    /// Its path within the test's folder.
+    [[nodiscard]] std::string relative(const std::filesystem::path& path) const {
+        return QDir(this->path("")).relativeFilePath(QString::fromStdString(path.string())).toStdString();
+    }
+
     DiskFiles files{path("app"), path("documents")};
     DiskStore store{path("store")};
 };
@@ -85,6 +94,58 @@ TEST_F(Disk, WritesIntoNewFoldersAndListsAndReadsBack) {
     EXPECT_EQ(files.readNow(folder.resolve("empty")), "");
     EXPECT_EQ(answerTo<Bytes>([&](auto done) { files.read(folder, done); }), std::nullopt);
     EXPECT_FALSE(files.exists(folder));
+}
+
+TEST_F(Disk, AWriteIsDoneOnceTheFileAndEveryFolderWhoseNamesChangedAreOnTheDisk) {
+    ASSERT_TRUE(files.write(File::documents("old.xml"), ""));
+    const std::pair<std::function<bool()>, QString> writes[] = {
+        {[&] { return files.write(File::documents("a/b/news.xml"), "new"); }, "documents/a/b/news.xml"},
+        {[&] { return files.write(File::documents("old.xml"), "new"); }, "documents/old.xml"},
+        {[&] { return addFile(path("documents/zok"), ".jpg", "new").has_value(); }, "documents/zok.jpg"},
+    };
+    for (const auto& [write, target] : writes) {
+        std::vector<std::pair<std::string, bool>> synced;
+        setSyncWatcher([&, &target = target](const std::filesystem::path& made) {
+            synced.emplace_back(relative(made), readFile(path(target)) == "new");
+        });
+        EXPECT_TRUE(write());
+        setSyncWatcher(nullptr);
+        const std::string folder = QFileInfo(target).path().toStdString();
+        if (folder == "documents/a/b")
+            EXPECT_THAT(synced, ElementsAre(Pair(StartsWith("documents/a/b/.partial-"), false),
+                                            Pair("documents/a/b", true), Pair("documents/a", true),
+                                            Pair("documents", true)));
+        else
+            EXPECT_THAT(synced,
+                        ElementsAre(Pair(StartsWith("documents/.partial-"), false), Pair("documents", true)))
+                << target.toStdString();
+    }
+}
+
+TEST_F(Disk, ALargeWriteIsDoneAwayFromTheAppsThreadAndInTurn) {
+    std::set<std::thread::id> syncedOn;
+    setSyncWatcher([&](const std::filesystem::path& made) {
+        syncedOn.insert(std::this_thread::get_id());
+        // Were the writes not in turn, the second would now overtake the first.
+        if (readFile(QString::fromStdString(made.string())) == "first")
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    const File picture = File::documents("store/x/a.png");
+    {
+        DiskFiles writer{path("app"), path("documents")};
+        for (const char* bytes : {"first", "second"})
+            writer.writeLater(picture, std::make_shared<const std::string>(bytes), {});
+    } // Its end waits for what it was given.
+    EXPECT_EQ(files.readNow(picture), "second");
+    EXPECT_TRUE(answerTo<bool>(
+        [&](auto done) { files.writeLater(picture, std::make_shared<const std::string>("third"), done); }));
+    setSyncWatcher(nullptr);
+    EXPECT_EQ(files.readNow(picture), "third");
+    EXPECT_FALSE(syncedOn.empty());
+    EXPECT_FALSE(syncedOn.contains(std::this_thread::get_id()));
+    EXPECT_FALSE(answerTo<bool>([&](auto done) {
+        files.writeLater(File::documents("../x.png"), std::make_shared<const std::string>(), done);
+    }));
 }
 
 TEST_F(Disk, AFailedWriteLeavesTheOldFileWhole) {
@@ -148,6 +209,35 @@ TEST_F(Disk, WhatAKilledWriteLeftIsRemovedAndNothingElse) {
     EXPECT_TRUE(files.exists(File::application(".partial-0123abcd")));
 }
 
+TEST_F(Disk, ALeftoverThatCannotBeRemovedIsLoggedWithTheSystemsReason) {
+    using std::filesystem::perms;
+    ASSERT_TRUE(replaceFile(path("documents/zok/.partial-0123abcd"), "", Readers::Anyone));
+    const auto open =
+        perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec;
+    for (const char* folder : {"", "documents"})
+        std::filesystem::permissions(path(folder).toStdString(), open);
+    std::filesystem::permissions(path("documents/zok").toStdString(), open & ~perms::owner_write);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        // The system's administrator may change any folder, so the child gives that up.
+        if (geteuid() == 0 && setuid(65534) != 0)
+            _exit(2);
+        bool named = false;
+        base::setLogSink([&](base::LogLevel, std::string_view line) {
+            named = named || (line.starts_with("Cannot remove the leftover ") &&
+                              line.ends_with(std::string(": ") + std::strerror(EACCES)));
+        });
+        files.removeLeftovers(File::documents("zok"));
+        _exit(named ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::filesystem::permissions(path("documents/zok").toStdString(), open);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reason was not logged";
+    EXPECT_TRUE(QFileInfo::exists(path("documents/zok/.partial-0123abcd")));
+}
+
 TEST_F(Disk, APathThatLeavesItsFolderNamesNothing) {
     ASSERT_TRUE(files.write(File::documents("a/file"), ""));
     ASSERT_TRUE(replaceFile(path("secret"), "kept", Readers::Anyone));
@@ -179,6 +269,11 @@ TEST_F(Disk, EveryRecordThatIsSetAsideIsKept) {
     }
     EXPECT_EQ(readFile(path("store/user.damaged")), "first");
     EXPECT_EQ(readFile(path("store/user-2.damaged")), "second");
+
+    std::filesystem::create_symlink("nowhere", path("store/user-3.damaged").toStdString());
+    ASSERT_TRUE(store.write("user", "third") && store.setAside("user"));
+    EXPECT_EQ(readFile(path("store/user-4.damaged")), "third");
+    EXPECT_EQ(std::filesystem::read_symlink(path("store/user-3.damaged").toStdString()), "nowhere");
 
     ASSERT_TRUE(QDir().mkdir(path("store/user")));
     EXPECT_EQ(store.read("user"), "") << "there, but unreadable";

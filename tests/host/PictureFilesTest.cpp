@@ -4,9 +4,13 @@
 #include "host/QtFixture.h"
 
 #include <QBuffer>
+#include <QDir>
 
 #include <array>
 #include <bit>
+#include <filesystem>
+#include <set>
+#include <sys/stat.h>
 
 namespace host {
 namespace {
@@ -24,8 +28,12 @@ protected:
     std::shared_ptr<Bitmap> decode(const std::string& bytes) {
         return answerTo<std::shared_ptr<Bitmap>>([&](auto done) { _pictures.decode(bytes, done); });
     }
-    bool save(const std::string& name, const std::string& file) {
-        return answerTo<bool>([&](auto done) { _pictures.addToGallery(name, file, done); });
+    bool save(const std::string& name, const std::string& file) { return save(_pictures, name, file); }
+    bool save(PictureFiles& pictures, const std::string& name, const std::string& file) {
+        return answerTo<bool>([&](auto done) { pictures.addToGallery(name, file, done); });
+    }
+    [[nodiscard]] std::string gallery(const std::string& name) const {
+        return path("gallery/" + QString::fromStdString(name)).toStdString();
     }
     static std::string jpegOf(QColor color) {
         QImage image(8, 8, QImage::Format_RGB32);
@@ -64,6 +72,42 @@ TEST_F(Pictures, TheGalleryTakesTheFileAsItIsAndNeverReplacesOne) {
     EXPECT_EQ(readFile(path("gallery/zok-zubr.jpg")), red);
     EXPECT_EQ(readFile(path("gallery/zok-zubr-2.jpg")), blue);
     EXPECT_EQ(readFile(path("gallery/zok")), red);
+}
+
+TEST_F(Pictures, WhateverHoldsANameInTheGalleryKeepsIt) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(QDir().mkpath(path("gallery/album")) && QDir().mkpath(path("gallery/zok-gory.jpg")));
+    fs::create_symlink("nowhere.jpg", gallery("zok-zubr.jpg"));
+    fs::create_symlink("album", gallery("zok-las.jpg"));
+    ASSERT_EQ(mkfifo(gallery("zok-rzeka.jpg").c_str(), 0600), 0);
+    const std::string red = jpegOf(Qt::red);
+    for (const char* stem : {"zok-zubr", "zok-las", "zok-rzeka", "zok-gory"}) {
+        EXPECT_TRUE(save(std::string(stem) + ".jpg", red)) << stem;
+        EXPECT_EQ(readFile(path("gallery/") + stem + "-2.jpg"), red) << stem;
+    }
+    EXPECT_EQ(fs::read_symlink(gallery("zok-zubr.jpg")), "nowhere.jpg");
+    EXPECT_EQ(fs::read_symlink(gallery("zok-las.jpg")), "album");
+    EXPECT_TRUE(fs::is_fifo(gallery("zok-rzeka.jpg")));
+    EXPECT_TRUE(fs::is_empty(gallery("album")) && fs::is_empty(gallery("zok-gory.jpg")));
+}
+
+TEST_F(Pictures, WhatAKilledSaveLeftInTheGalleryIsRemovedAtTheNextStartAndNothingElse) {
+    const std::string red = jpegOf(Qt::red);
+    ASSERT_TRUE(save("zok-zubr.jpg", red)) << "after the first start";
+    const std::set<std::string> users = {"zok-zubr.jpg", ".partial-0123abc", "album/.partial-kot.jpg"};
+    for (const char* name : {".partial-0123abc", "album/.partial-kot.jpg"})
+        ASSERT_TRUE(replaceFile(QString::fromStdString(gallery(name)), red, Readers::Anyone));
+    ASSERT_TRUE(
+        replaceFile(QString::fromStdString(gallery(".partial-0123abcd")), red.substr(0, 9), Readers::Anyone));
+
+    PictureFiles started{path("gallery")};
+    ASSERT_TRUE(save(started, "zok-las.jpg", red));
+    std::set<std::string> kept;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(gallery("")))
+        kept.insert(std::filesystem::relative(entry.path(), gallery("")));
+    std::set<std::string> expected = users;
+    expected.insert({"album", "zok-las.jpg"});
+    EXPECT_EQ(kept, expected);
 }
 
 TEST_F(Pictures, TheGalleryReportsAFailedSave) {

@@ -20,7 +20,7 @@ struct Writes {
 };
 
 /// The built application folder, as far as a test has not changed it, and a documents folder in memory.
-class FakeFiles final : public platform::Files {
+class FakeFiles final : public platform::Files, public base::Owner {
 public:
     explicit FakeFiles(FakeClock& clock) : _clock(clock) {}
 
@@ -29,6 +29,9 @@ public:
     platform::Bytes readNow(const platform::File& file) const override;
     void read(const platform::File& file, base::Callback<platform::Bytes> done) override;
     bool write(const platform::File& file, std::string_view bytes) override;
+    /// Writes as a later event, and then answers.
+    void writeLater(const platform::File& file, std::shared_ptr<const std::string> bytes,
+                    base::Callback<bool> done) override;
     void removeLeftovers(const platform::File& folder) override;
 
     void setApplicationFile(const std::string& path, std::string bytes) { _changes[path] = std::move(bytes); }

@@ -46,21 +46,33 @@ TEST_F(RingtoneDownloads, OnlyAWholeSoundIsSavedAndCostsTheGift) {
     EXPECT_FALSE(hasBonus());
 }
 
-TEST_F(RingtoneDownloads, TheFileIsNamedByTheAddresssPathAlone) {
-    publish("ringtones", R"(
-        <item><name>Kukułka</name><content><sound><file>/r/kukulka.mp3?v=2</file></sound></content></item>
-        <item><name>Żaba</name><content><sound><file>/r/%C5%BCaba%20zielona.mp3</file></sound></content></item>
-        <item><name>Ucieczka</name><content><sound><file>/r/..%2F..%2Fx.mp3</file></sound></content></item>)");
-    for (const char* path : {"/r/kukulka.mp3", "/r/%C5%BCaba%20zielona.mp3", "/r/..%2F..%2Fx.mp3"})
-        server.setResponse(path, {mp3Bytes()});
-    start();
-    for (const char* name : {"Kukułka", "Żaba", "Ucieczka"}) {
-        open("GiftsRingtones");
-        take(name);
-        user.wait(5);
+TEST_F(RingtoneDownloads, TheFileIsNamedByTheAddresssPathAsFarAsThatCanNameAFile) {
+    const std::string longName = std::string(197, 'k') + ".mp3";
+    const std::pair<std::string, std::string> sounds[] = {
+        {"/r/kukulka.mp3?v=2", "kukulka.mp3"},
+        {"/r/%C5%BCaba%20zielona.mp3", "żaba zielona.mp3"},
+        {"/r/..%2F..%2Fevil.mp3", "evil.mp3"},
+        {"/r/wilk.mp3/", "wilk.mp3"},
+        {"/r/" + longName, std::string(196, 'k') + ".mp3"},
+        {"/r/%00", "zok.mp3"},
+    };
+    std::string items;
+    for (std::size_t row = 0; row < std::size(sounds); ++row) {
+        items += base::concat("<item><name>Dzwonek ", row, "</name><content><sound><file>", sounds[row].first,
+                              "</file></sound></content></item>");
+        server.setResponse(std::string(base::beforeFirst(sounds[row].first, "?")), {mp3Bytes()});
     }
-    EXPECT_THAT(savedFiles(),
-                ElementsAre(Key("Ringtones/zok/kukulka.mp3"), Key("Ringtones/zok/żaba zielona.mp3")));
+    publish("ringtones", items);
+    start();
+    for (std::size_t row = 0; row < std::size(sounds); ++row) {
+        const auto& [address, name] = sounds[row];
+        open("GiftsRingtones");
+        take(base::concat("Dzwonek ", row));
+        user.wait(1);
+        EXPECT_TRUE(seesMessage("SAVE_RINGTONE_SUCCESS")) << address;
+        EXPECT_TRUE(savedFiles().contains("Ringtones/zok/" + name)) << address;
+    }
+    EXPECT_EQ(savedFiles().size(), std::size(sounds));
 }
 
 TEST_F(RingtoneDownloads, TapsOnARingtoneOnItsWayAreOneRequestAndOneMessage) {

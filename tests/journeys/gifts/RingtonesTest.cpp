@@ -128,7 +128,7 @@ TEST_F(Ringtones, AUserWhoMovesOnGetsTheRingtoneAndIsNotTakenHome) {
     }
 }
 
-TEST_F(Ringtones, DamagedItemsSaveNothingAndTheOthersWork) {
+TEST_F(Ringtones, ItemsWithoutASoundSaveNothingAndTheOthersWork) {
     publish("ringtones", R"(
         <item/>
         <item><name>Niemy</name></item>
@@ -137,12 +137,16 @@ TEST_F(Ringtones, DamagedItemsSaveNothingAndTheOthersWork) {
     for (const char* path : {R"(/s/..\..\x.mp3)", "/s/ok.mp3"})
         server.setResponse(path, {mp3Bytes()});
     startAt("GiftsRingtones");
-    for (const char* name : {"Niemy", "Zbieg", "Cały"}) {
-        EXPECT_TRUE(hasBonus());
+    take("Niemy");
+    user.wait(5);
+    EXPECT_TRUE(hasBonus());
+    for (const char* name : {"Zbieg", "Cały"}) {
+        open("GiftsRingtones");
         take(name);
         user.wait(5);
     }
-    EXPECT_THAT(savedFiles(), ElementsAre(Pair("Ringtones/zok/ok.mp3", mp3Bytes())));
+    EXPECT_THAT(savedFiles(), ElementsAre(Pair("Ringtones/zok/ok.mp3", mp3Bytes()),
+                                          Pair("Ringtones/zok/x.mp3", mp3Bytes())));
 }
 
 } // namespace

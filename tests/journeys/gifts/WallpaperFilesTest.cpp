@@ -55,13 +55,14 @@ TEST_F(WallpaperFiles, APictureCutOffIsNeitherShownNorSavedAndAWholeSizeStandsIn
 TEST_F(WallpaperFiles, AFileNamedOddlyGetsAPlainName) {
     publish("wallpapers", R"(
         <item><name>A</name><content><image><hd>/w/%C5%BCubr%20nocą.png?v=3</hd></image></content></item>
-        <item><name>B</name><content><image><hd>/w/..%2F..%2Fx.jpg</hd></image></content></item>)");
-    for (const char* path : {"/w/%C5%BCubr%20nocą.png", "/w/..%2F..%2Fx.jpg"})
+        <item><name>B</name><content><image><hd>/w/..%2F..%2Fx.jpg</hd></image></content></item>
+        <item><name>C</name><content><image><hd>/w/%2E%2E</hd></image></content></item>)");
+    for (const char* path : {"/w/%C5%BCubr%20nocą.png", "/w/..%2F..%2Fx.jpg", "/w/%2E%2E"})
         server.setResponse(path, {test::pictureBytes(100, 100)});
     start();
-    saveWallpaper(0);
-    saveWallpaper(1);
-    EXPECT_THAT(galleryNames(), ElementsAre("zok-żubr nocą.png", "zok.png"));
+    for (const int wallpaper : {0, 1, 2})
+        saveWallpaper(wallpaper);
+    EXPECT_THAT(galleryNames(), ElementsAre("zok-żubr nocą.png", "zok-x.png", "zok.png"));
 }
 
 } // namespace

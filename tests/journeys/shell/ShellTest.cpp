@@ -8,6 +8,7 @@
 #include "zok/view/LaunchImage.h"
 #include "zok/view/pages/SlidingPage.h"
 #include "zok/view/ui/btns/BorderBtn.h"
+#include "zok/view/ui/controls/SwipeRule.h"
 #include "zok/view/ui/preloader/ProgressBar.h"
 
 namespace zok {
@@ -25,6 +26,21 @@ class PlainPage final : public SlidingPage {
     }
 };
 
+/// Content that a side swipe takes to B, with a button that leads to First; the page itself does not swipe.
+class SwipedPage final : public SlidingPage {
+    void init() override {
+        const auto content = add<AppScrollContainer>(controls::ScrollOptions{.bounds = stageRect()});
+        content->add<BorderBtn>(
+            DataObject{{"caption", "BACK"}, {"url", "First"}, {"size", "little"}, {"ico", "ico_tip"}});
+        const auto toB = [] {
+            openPage("B");
+            return true;
+        };
+        followSideSwipes(*content, whileShown(), toB, toB);
+        slideIn();
+    }
+};
+
 constexpr const char* REGISTRY = R"(
 <structure>
   <config><homeBgImage>bg_rys.jpg</homeBgImage></config>
@@ -33,6 +49,7 @@ constexpr const char* REGISTRY = R"(
       <bgImage>bg_rys.jpg</bgImage><goURL>MainPage</goURL><WelcomeURL>First</WelcomeURL>
     </page>
     <page url="blank" className="BlankSPage"/>
+    <page url="Swiped" className="Swiped" noMoves="1"/>
     <page url="First" className="Plain"><bgImage>bg_rys.jpg</bgImage></page>
     <page url="MainPage" className="Plain" logo="1"><bgImage>bg_rys.jpg</bgImage><header><menu/></header></page>
     <page url="A" className="Plain">
@@ -56,6 +73,7 @@ protected:
     void startPlain() {
         launch();
         Model::addPageManagerClass("Plain", quillaby::pageClass<PlainPage>(), MAIN_LAYER);
+        Model::addPageManagerClass("Swiped", quillaby::pageClass<SwipedPage>(), MAIN_LAYER);
         ASSERT_TRUE(user.waitUntil([] { return AppModel::viral() != nullptr; }));
         user.settle();
     }
@@ -268,6 +286,29 @@ TEST_F(Shell, ASwipeFollowsItsLastStepAndNeedsATarget) {
     user.flick({100, 400}, {200, 0});
     user.settle();
     EXPECT_EQ(page(), "/B");
+}
+
+/// On a dense screen the slop is 60 px, so a quick flick of 40 px is a tap as far as the button can tell.
+/// Only the swipe, which decides on the step that lifts the finger or on its speed, can stop the click.
+TEST_F(Shell, AQuickFlickWithinATapsSlopThatBeginsOnAButtonOnlySwipes) {
+    platform.device.description.screenDpi = 480;
+    startPlain();
+    const auto flickOnTheButton = [&] {
+        const base::Point onButton = user.findAll<BorderBtn>().back()->stageBounds().center();
+        user.press(onButton);
+        user.moveTo(onButton + base::Point{40, 0});
+        user.release();
+        user.settle();
+    };
+    open("A");
+    user.findAll<PlainPage>().front()->add<BorderBtn>(
+        DataObject{{"caption", "BACK"}, {"url", "First"}, {"size", "little"}, {"ico", "ico_tip"}});
+    flickOnTheButton();
+    EXPECT_EQ(page(), "/B") << "the page's swipe let the button click as well";
+
+    open("Swiped");
+    flickOnTheButton();
+    EXPECT_EQ(page(), "/B") << "the content's swipe let the button click as well";
 }
 
 TEST_F(Shell, SlidesAndPopupsStandStillInTheBackground) {

@@ -17,16 +17,19 @@ namespace zok {
 namespace {
 
 constexpr int MESSAGE_SECONDS = 3;
+/// For a sound whose address gives no name at all.
+constexpr const char* UNNAMED_RINGTONE = "zok.mp3";
 
 /// These systems do not pick ringtones up from the documents folder.
 bool needsRingtonesByMail() {
     return AppModel::IOS() || base::contains(platform::device().info().manufacturer, "Windows");
 }
 
+/// Under the name of its file on the server, as far as that can name a file here.
 bool writeRingtone(std::string_view address, std::string_view sound) {
-    const std::optional<std::string> name = base::fileNameOf(address);
-    return name && platform::files().write(
-                       platform::File::documents(AppModel::RINGTONES_STORAGE).resolve(*name), sound);
+    const std::string name = base::fileNameOf(address).value_or(UNNAMED_RINGTONE);
+    return platform::files().write(platform::File::documents(AppModel::RINGTONES_STORAGE).resolve(name),
+                                   sound);
 }
 
 /// The ringtones being downloaded, each with the lifetime of the app that asked for it, so that a
