@@ -111,13 +111,13 @@ TEST(Content, EveryTitleBindsItsOneLetterWordsToTheNext) {
 // in every month, the fish counter as the shops have it.
 TEST(Content, EachModuleHoldsEnoughToKeep) {
     std::vector<std::pair<std::string, std::size_t>> least = {
-        {"fruits", 71}, {"fishes", 40}, {"cert", 10}, {"news", 10}};
+        {"fruits", 71}, {"fishes", 40}, {"cert", 15}, {"news", 10}};
     for (const std::string& type : TIPS)
         least.emplace_back(type, 20);
     for (const std::string& type : RECIPES)
         least.emplace_back(type, 10);
     for (const char* type : {"europe", "asia", "africa", "north-america", "south-america", "australia"})
-        least.emplace_back(type, 6);
+        least.emplace_back(type, 8);
     for (const auto& [type, count] : least)
         EXPECT_GE(itemsOf(type).size(), count) << type;
 }
