@@ -89,8 +89,8 @@ TEST_F(RemoteCalls, FailsOnceWhenItsGatewayGoesAwayBetweenAttempts) {
 TEST_F(RemoteCalls, DoesNotRepeatACallThatGotNoReadableAnswer) {
     const std::string tooLarge = answerOfSize(RemotingConnection::MAX_ANSWER_BYTES + 1);
     ASSERT_TRUE(amf::decodeReply(tooLarge));
-    for (const test::Response& response : {test::Response(), test::Response::silence(),
-                                           test::Response{"<html>"}, test::Response{tooLarge}}) {
+    for (const test::Response& response :
+         {test::Response(), test::Response::silence(), test::Response{"<html>"}, test::Response{tooLarge}}) {
         platform.network.handler = [&](const test::Request&) { return response; };
         call();
         platform.advance(10'000);
