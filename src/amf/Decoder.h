@@ -8,7 +8,7 @@
 namespace amf {
 
 /// The AMF3 value at the start of the bytes, or nothing when they are truncated, cyclic, nested too deeply,
-/// expand out of all proportion, or are otherwise malformed.
+/// would take more memory than their allowance or find none, or are otherwise malformed.
 ///
 /// Vectors read as arrays and dictionaries as objects, whose keys become member names. An array collection
 /// or an object proxy reads as the value it wraps; any other externalizable object is malformed, as only
