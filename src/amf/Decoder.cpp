@@ -6,12 +6,21 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <new>
 #include <utility>
 
 namespace amf {
 namespace {
 
 constexpr int MAX_DEPTH = 64;
+
+// What decoded values take of memory, besides their texts, which are paid for by the byte.
+constexpr std::size_t ELEMENT_BYTES = sizeof(Value);
+/// A member is a node of a tree, which holds its name, its value, three links and a colour.
+constexpr std::size_t MEMBER_BYTES = sizeof(Object::value_type) + 4 * sizeof(void*);
+/// An array or an object keeps its elements and members in blocks that its copies share, each with two
+/// counts.
+constexpr std::size_t CONTAINER_BYTES = sizeof(Array) + sizeof(Object) + 4 * sizeof(void*);
 
 template <typename Table>
 const auto& entryOf(const Table& table, std::size_t index) {
@@ -51,6 +60,16 @@ std::string nameOf(const Value& key) {
     return {digits.begin(), end};
 }
 
+/// What the texts of a copy of the value take: its copies share arrays and objects, but not texts.
+std::size_t textBytesOf(const Value& value) {
+    const auto copied = [](std::string_view text) { return text.empty() ? 0 : text.size() + 1; };
+    if (const Xml* xml = value.xml())
+        return copied(xml->markup);
+    if (const ByteArray* bytes = value.byteArray())
+        return copied(bytes->bytes);
+    return copied(value.className());
+}
+
 } // namespace
 
 std::optional<Value> decodeValue(std::string_view bytes) {
@@ -59,11 +78,13 @@ std::optional<Value> decodeValue(std::string_view bytes) {
         return Decoder(reader).readAmf3();
     } catch (const Malformed&) {
         return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        // Under a memory limit even bytes within their allowance may find no room, and they are refused too.
+        return std::nullopt;
     }
 }
 
 Value Decoder::readAmf0() {
-    _reader.spend(1);
     switch (static_cast<Amf0Marker>(_reader.readU8())) {
     case Amf0Marker::Undefined:
     case Amf0Marker::Unsupported:
@@ -84,10 +105,10 @@ Value Decoder::readAmf0() {
         return readAmf0Date();
     case Amf0Marker::TypedObject: {
         const std::string className = _reader.keep(_reader.readShortText());
-        return remember(_amf0Values, [&] { return Value(readAmf0Members(), className); });
+        return remember(_amf0Values, [&] { return share(readAmf0Members(), className); });
     }
     case Amf0Marker::Object:
-        return remember(_amf0Values, [&] { return readAmf0Members(); });
+        return remember(_amf0Values, [&] { return share(readAmf0Members()); });
     case Amf0Marker::NamedArray:
         return remember(_amf0Values, [&] { return readAmf0NamedArray(); });
     case Amf0Marker::StrictArray:
@@ -108,25 +129,27 @@ Value Decoder::readAmf0Date() {
 }
 
 Value Decoder::readAmf0StrictArray() {
-    Array elements;
-    for (std::uint32_t left = _reader.readU32(); left > 0; --left)
-        elements.push_back(readAmf0());
-    return elements;
+    return share(readElements(_reader.readU32(), 1, [&] { return readAmf0(); }));
 }
 
 Value Decoder::readAmf0NamedArray() {
     _reader.readU32(); // The count is only a hint: the end marker decides.
     Object members = readAmf0Members();
+    std::size_t count = 0;
+    while (members.contains(std::to_string(count)))
+        ++count;
+    _reader.spend(count * ELEMENT_BYTES);
     Array elements;
-    while (auto numbered = members.extract(std::to_string(elements.size())))
-        elements.push_back(std::move(numbered.mapped()));
-    return {std::move(elements), std::move(members)};
+    elements.reserve(count);
+    while (elements.size() < count)
+        elements.push_back(std::move(members.extract(std::to_string(elements.size())).mapped()));
+    return share(std::move(elements), std::move(members));
 }
 
 Object Decoder::readAmf0Members() {
     Object members;
     for (auto name = _reader.readShortText(); !name.empty(); name = _reader.readShortText())
-        members.insert_or_assign(_reader.keep(name), readAmf0());
+        setMember(members, _reader.keep(name), readAmf0());
     if (static_cast<Amf0Marker>(_reader.readU8()) != Amf0Marker::ObjectEnd)
         throw Malformed();
     return members;
@@ -135,7 +158,6 @@ Object Decoder::readAmf0Members() {
 Value Decoder::readAmf3() {
     const auto readBytes = [&](std::uint32_t header) { return _reader.keep(_reader.readBytes(header >> 1)); };
 
-    _reader.spend(1);
     switch (static_cast<Amf3Marker>(_reader.readU8())) {
     case Amf3Marker::Undefined:
         return {};
@@ -180,8 +202,7 @@ Value Decoder::readAmf3() {
         return readAmf3Referable([&](std::uint32_t header) {
             _reader.readU8(); // Whether its length is fixed.
             readAmf3Text();   // The class of its elements.
-            return readVector(
-                header, 1, [&] { return readAmf3(); }, false);
+            return share(readElements(header >> 1, 1, [&] { return readAmf3(); }));
         });
     case Amf3Marker::Dictionary:
         return readAmf3Referable([&](std::uint32_t header) { return readDictionary(header); });
@@ -195,18 +216,17 @@ std::string_view Decoder::readAmf3Text() {
     if (!(header & INLINE_VALUE))
         return entryOf(_texts, header >> 1);
     const std::string_view text = _reader.readBytes(header >> 1);
-    if (!text.empty())
+    if (!text.empty()) {
+        _reader.spend(sizeof(std::string_view));
         _texts.push_back(text);
+    }
     return text;
 }
 
 Value Decoder::readAmf3Array(std::uint32_t header) {
     Object members;
     readDynamicMembers(members);
-    Array elements;
-    for (std::uint32_t left = header >> 1; left > 0; --left)
-        elements.push_back(readAmf3());
-    return {std::move(elements), std::move(members)};
+    return share(readElements(header >> 1, 1, [&] { return readAmf3(); }), std::move(members));
 }
 
 Value Decoder::readAmf3Object(std::uint32_t header) {
@@ -215,42 +235,32 @@ Value Decoder::readAmf3Object(std::uint32_t header) {
         return readAmf3();
     Object members;
     for (const std::string_view name : traits.sealedNames)
-        members.insert_or_assign(_reader.keep(name), readAmf3());
+        setMember(members, _reader.keep(name), readAmf3());
     if (traits.isDynamic)
         readDynamicMembers(members);
-    return {std::move(members), _reader.keep(traits.className)};
+    return share(std::move(members), _reader.keep(traits.className));
 }
 
 template <typename ReadElement>
-Value Decoder::readVector(std::uint32_t header, std::size_t elementSize, ReadElement readElement,
-                          bool hasFixedFlag) {
-    if (hasFixedFlag)
-        _reader.readU8(); // Whether its length is fixed, which nothing here would enforce.
-    const std::size_t count = header >> 1;
-    if (count > _reader.remaining() / elementSize)
-        throw Malformed();
-    Array elements;
-    elements.reserve(count);
-    for (std::size_t left = count; left > 0; --left) {
-        _reader.spend(1);
-        elements.emplace_back(readElement());
-    }
-    return elements;
+Value Decoder::readVector(std::uint32_t header, std::size_t elementSize, ReadElement readElement) {
+    _reader.readU8(); // Whether its length is fixed, which nothing here would enforce.
+    return share(readElements(header >> 1, elementSize, readElement));
 }
 
 Value Decoder::readDictionary(std::uint32_t header) {
     _reader.readU8(); // Whether its keys are weak references, which means nothing to a copy.
     Object members;
     for (std::uint32_t left = header >> 1; left > 0; --left) {
-        std::string name = nameOf(readAmf3());
-        members.insert_or_assign(std::move(name), readAmf3());
+        std::string name = _reader.keep(nameOf(readAmf3()));
+        setMember(members, std::move(name), readAmf3());
     }
-    return members;
+    return share(std::move(members));
 }
 
 const Decoder::Traits& Decoder::readTraits(std::uint32_t header) {
     if (!(header & INLINE_TRAITS))
         return entryOf(_traits, header >> 2);
+    _reader.spend(sizeof(Traits));
     const std::string_view className = readAmf3Text();
     if (header & EXTERNALIZABLE) {
         // Only its own class knows where such an object ends, and the wrappers' rule is that of the format.
@@ -260,14 +270,40 @@ const Decoder::Traits& Decoder::readTraits(std::uint32_t header) {
     }
 
     Traits traits{.className = className, .isDynamic = (header & DYNAMIC) != 0};
-    for (std::uint32_t left = header >> 4; left > 0; --left)
+    const std::size_t sealedCount = header >> 4;
+    _reader.payForRoom(sealedCount, 1, sizeof(std::string_view));
+    traits.sealedNames.reserve(sealedCount);
+    while (traits.sealedNames.size() < sealedCount)
         traits.sealedNames.push_back(readAmf3Text());
     return _traits.emplace_back(std::move(traits));
 }
 
 void Decoder::readDynamicMembers(Object& members) {
     for (auto name = readAmf3Text(); !name.empty(); name = readAmf3Text())
-        members.insert_or_assign(_reader.keep(name), readAmf3());
+        setMember(members, _reader.keep(name), readAmf3());
+}
+
+template <typename ReadElement>
+Array Decoder::readElements(std::size_t count, std::size_t smallestElement, ReadElement readElement) {
+    _reader.payForRoom(count, smallestElement, ELEMENT_BYTES);
+    Array elements;
+    elements.reserve(count);
+    while (elements.size() < count)
+        elements.emplace_back(readElement());
+    return elements;
+}
+
+/// Pays for the member's place among the others before it takes one.
+void Decoder::setMember(Object& members, std::string name, Value value) {
+    _reader.spend(MEMBER_BYTES);
+    members.insert_or_assign(std::move(name), std::move(value));
+}
+
+/// An array or an object, once it has paid for the blocks that its copies share.
+template <typename... Parts>
+Value Decoder::share(Parts&&... parts) {
+    _reader.spend(CONTAINER_BYTES);
+    return Value(std::forward<Parts>(parts)...);
 }
 
 template <typename Read>
@@ -280,16 +316,19 @@ Value Decoder::readAmf3Referable(Read read) {
 
 template <typename Read>
 Value Decoder::remember(ReferenceTable& table, Read read) {
-    // A value takes its index before its members take theirs.
+    // A value takes its index before its members take theirs. A reference pays for all that a copy of the
+    // value would cost, its entry included.
     const std::size_t index = table.size();
-    table.emplace_back();
     const std::size_t spentBefore = _reader.spent();
+    _reader.spend(sizeof(std::optional<Referent>));
+    table.emplace_back();
     const int deepestBefore = std::exchange(_deepest, 0);
 
     reachDepth(++_depth);
     Value value = read();
     --_depth;
 
+    _reader.spend(textBytesOf(value)); // The entry's copy.
     table[index] = Referent{value, _reader.spent() - spentBefore, _deepest - _depth};
     reachDepth(deepestBefore);
     return value;

@@ -8,7 +8,7 @@
 namespace amf {
 
 /// The AMF3 value at the start of the bytes, or nothing when they are truncated, cyclic, nested too deeply,
-/// expand out of all proportion, or are otherwise malformed.
+/// would take more memory than their allowance or find none, or are otherwise malformed.
 ///
 /// Vectors read as arrays and dictionaries as objects, whose keys become member names. An array collection
 /// or an object proxy reads as the value it wraps; any other externalizable object is malformed, as only
@@ -30,8 +30,9 @@ private:
         std::size_t cost = 0;
         int height = 0;
     };
-    /// An entry is empty while its value is still being read.
-    using ReferenceTable = std::vector<std::optional<Referent>>;
+    /// An entry is empty while its value is still being read. The tables are deques, whose room grows
+    /// with what they hold instead of doubling.
+    using ReferenceTable = std::deque<std::optional<Referent>>;
 
     struct Traits {
         std::string_view className;
@@ -49,14 +50,19 @@ private:
     std::string_view readAmf3Text();
     Value readAmf3Array(std::uint32_t header);
     Value readAmf3Object(std::uint32_t header);
-    /// Checks the count against the bytes left before it reserves room, since each element takes at least
-    /// `elementSize` of them.
     template <typename ReadElement>
-    Value readVector(std::uint32_t header, std::size_t elementSize, ReadElement readElement,
-                     bool hasFixedFlag = true);
+    Value readVector(std::uint32_t header, std::size_t elementSize, ReadElement readElement);
     Value readDictionary(std::uint32_t header);
     const Traits& readTraits(std::uint32_t header);
     void readDynamicMembers(Object& members);
+
+    /// Pays for the room before it reserves it, and refuses a count that the bytes left cannot hold, since
+    /// each element takes at least `smallestElement` of them.
+    template <typename ReadElement>
+    Array readElements(std::size_t count, std::size_t smallestElement, ReadElement readElement);
+    void setMember(Object& members, std::string name, Value value);
+    template <typename... Parts>
+    Value share(Parts&&... parts);
 
     template <typename Read>
     Value readAmf3Referable(Read read);
@@ -68,7 +74,7 @@ private:
     Reader& _reader;
     ReferenceTable _amf0Values;
     ReferenceTable _amf3Values;
-    std::vector<std::string_view> _texts;
+    std::deque<std::string_view> _texts;
     std::deque<Traits> _traits; // A deque, as an object holds on to its traits while its members add more.
     int _depth = 0;
     int _deepest = 0;

@@ -3,11 +3,15 @@
 #include "amf/Decoder.h"
 #include "amf/Encoder.h"
 
+#include <new>
+
 namespace amf {
 namespace {
 
 constexpr std::uint16_t VERSION = 3;
 constexpr std::uint32_t UNKNOWN_LENGTH = 0xFFFFFFFF;
+/// Two empty names, a length and a body of one byte.
+constexpr std::size_t SMALLEST_MESSAGE = 2 + 2 + 4 + 1;
 
 const std::string FIRST_RESPONSE = "/1";
 const std::string ON_RESULT = "/onResult";
@@ -41,8 +45,11 @@ Packet readPacket(Reader& reader) {
         throw Malformed();
     for (int left = reader.readU16(); left > 0; --left)
         skipHeader(reader);
+    const std::size_t count = reader.readU16();
+    reader.payForRoom(count, SMALLEST_MESSAGE, sizeof(Message));
     Packet packet;
-    for (int left = reader.readU16(); left > 0; --left)
+    packet.reserve(count);
+    while (packet.size() < count)
         packet.push_back(readMessage(reader));
     return packet;
 }
@@ -71,6 +78,8 @@ std::optional<Packet> decodePacket(std::string_view bytes) {
         return readPacket(reader);
     } catch (const Malformed&) {
         return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt; // As for a value.
     }
 }
 

@@ -5,13 +5,16 @@
 namespace amf {
 namespace {
 
-constexpr std::size_t BASE_ALLOWANCE = 256 * 1024;
-constexpr std::size_t ALLOWANCE_PER_BYTE = 32;
+constexpr std::size_t BASE_ALLOWANCE = 1024 * 1024;
+constexpr std::size_t ALLOWANCE_PER_BYTE = 128;
 
 } // namespace
 
-Reader::Reader(std::string_view bytes)
-    : _rest(bytes), _allowance(BASE_ALLOWANCE + ALLOWANCE_PER_BYTE * bytes.size()) {}
+Reader::Reader(std::string_view bytes) : _rest(bytes), _allowance(allowanceFor(bytes.size())) {}
+
+std::size_t Reader::allowanceFor(std::size_t byteCount) {
+    return BASE_ALLOWANCE + ALLOWANCE_PER_BYTE * byteCount;
+}
 
 std::uint8_t Reader::readU8() {
     return static_cast<std::uint8_t>(readUnsigned(1));
@@ -53,14 +56,20 @@ std::string_view Reader::readShortText() {
     return readBytes(readU16());
 }
 
-void Reader::spend(std::size_t amount) {
-    if (amount > _allowance - _spent)
+void Reader::spend(std::size_t bytes) {
+    if (bytes > _allowance - _spent)
         throw Malformed();
-    _spent += amount;
+    _spent += bytes;
+}
+
+void Reader::payForRoom(std::size_t count, std::size_t smallestInput, std::size_t itemBytes) {
+    if (count > remaining() / smallestInput)
+        throw Malformed();
+    spend(count * itemBytes);
 }
 
 std::string Reader::keep(std::string_view text) {
-    spend(text.size());
+    spend(text.size() + 1); // A copy ends in a zero.
     return std::string(text);
 }
 

@@ -16,6 +16,10 @@ class Reader {
 public:
     explicit Reader(std::string_view bytes);
 
+    /// The memory that the values decoded from so many bytes may take: 1 MiB, and 128 bytes for each byte,
+    /// which is more than the densest honest values need: an array of empty arrays takes about 90.
+    static std::size_t allowanceFor(std::size_t byteCount);
+
     std::size_t remaining() const { return _rest.size(); }
 
     std::uint8_t readU8();
@@ -28,10 +32,15 @@ public:
     /// A text after its 16-bit length.
     std::string_view readShortText();
 
-    /// Counts decoded output, one per value and one per byte of text. References let a few bytes stand for
-    /// gigabytes, so each pays for all that it stands for, and input that overspends is malformed.
-    void spend(std::size_t amount);
+    /// Counts the bytes of memory that the decoded values take, before they take them, and refuses input
+    /// that overspends its allowance. References let a few bytes stand for gigabytes, so each pays for all
+    /// that it stands for.
+    void spend(std::size_t bytes);
     std::size_t spent() const { return _spent; }
+    /// Pays for room for `count` items, each of which takes `itemBytes` of memory and at least
+    /// `smallestInput` of the bytes that remain: a count that those bytes cannot hold is malformed, so room
+    /// never runs ahead of the input.
+    void payForRoom(std::size_t count, std::size_t smallestInput, std::size_t itemBytes);
     /// A paid-for copy of a text.
     std::string keep(std::string_view text);
 

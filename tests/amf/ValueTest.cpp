@@ -1,6 +1,6 @@
+#include "amf/Allowance.h"
 #include "amf/Decoder.h"
 #include "amf/Encoder.h"
-#include "amf/Hex.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@ namespace amf {
 namespace {
 
 using test::hex;
+using test::u29;
 
 struct Sample {
     std::string words;
@@ -30,6 +31,27 @@ std::string referenceChain(int length, int width) {
     std::string bytes = openArray(length) + openArray(0);
     for (int previous = 1; previous < length; ++previous)
         bytes += openArray(width) + repeated(hex("09") + twoByteU29(previous << 1), width);
+    return bytes;
+}
+
+/// Object vectors in one another, each claiming as many elements as bytes are left, in `size` bytes: from
+/// 8 KiB to 1 MiB, where each header takes six.
+std::string nestedVectors(int depth, std::size_t size) {
+    constexpr std::size_t HEADER_BYTES = 6;
+    std::string bytes;
+    while (depth-- > 0)
+        bytes += hex("10") + u29((size - bytes.size() - HEADER_BYTES) << 1 | 1) + hex("00 01");
+    return bytes + std::string(size - bytes.size(), hex("01")[0]);
+}
+
+/// Objects whose members all take their long names from the traits of the first.
+std::string objectsWithBorrowedNames(int objectCount, int memberCount) {
+    std::string bytes =
+        hex("09") + u29(objectCount << 1 | 1) + hex("01 0A") + u29(memberCount << 4 | 3) + hex("01");
+    for (int member = 0; member < memberCount; ++member)
+        bytes += u29(100 << 1 | 1) + std::string(97, 'm') + std::to_string(member + 100);
+    for (int object = 0; object < objectCount; ++object)
+        bytes += (object == 0 ? "" : hex("0A 01")) + repeated(hex("01"), memberCount);
     return bytes;
 }
 
@@ -168,9 +190,15 @@ TEST(AmfValue, HostileInputIsRefused) {
         {"doubling by reference", referenceChain(50, 2)},
         {"a long text repeated by reference",
          hex("09 FF 7F 01 06 FF 7F") + std::string(8191, 'a') + repeated(hex("06 00"), 8190)},
+        {"vectors in one another", nestedVectors(63, 256 * 1024)},
+        {"members that borrow long names", objectsWithBorrowedNames(400, 100)},
     };
-    for (const auto& [what, bytes] : inputs)
-        EXPECT_FALSE(decodeValue(bytes)) << what;
+    for (const auto& [what, bytes] : inputs) {
+        std::optional<Value> value;
+        const test::HeapUse use = test::decodeWithinAllowance(bytes, value);
+        EXPECT_FALSE(value) << what;
+        EXPECT_FALSE(use.ranOut) << what << " took " << use.peakBytes << " bytes";
+    }
 }
 
 TEST(AmfValue, ModestSharingSurvivesBeingWrittenAgain) {

@@ -27,6 +27,18 @@ struct RemoteCalls : testing::Test, base::Owner {
         };
     }
 
+    /// A result, a text, whose answer takes exactly so many bytes.
+    static std::string answerOfSize(std::size_t size) {
+        const auto answer = [](std::size_t textSize) {
+            const amf::Message call{"ZokService.savePerson", "/1", amf::Array{}};
+            return amf::encodePacket({amf::answerTo(call, {false, std::string(textSize, 'x')})});
+        };
+        std::size_t textSize = size - answer(0).size();
+        while (answer(textSize).size() > size)
+            --textSize;
+        return answer(textSize);
+    }
+
     std::uint32_t call(std::string_view gateway = AMFService::DEFAULT_GATEWAY) {
         return AMFService::call(
             "savePerson", {caller, [this](const amf::Value& result) { heard.push_back(*result.text()); }},
@@ -75,14 +87,24 @@ TEST_F(RemoteCalls, FailsOnceWhenItsGatewayGoesAwayBetweenAttempts) {
 }
 
 TEST_F(RemoteCalls, DoesNotRepeatACallThatGotNoReadableAnswer) {
+    const std::string tooLarge = answerOfSize(RemotingConnection::MAX_ANSWER_BYTES + 1);
+    ASSERT_TRUE(amf::decodeReply(tooLarge));
     for (const test::Response& response :
-         {test::Response(), test::Response::silence(), test::Response{"<html>"}}) {
+         {test::Response(), test::Response::silence(), test::Response{"<html>"}, test::Response{tooLarge}}) {
         platform.network.handler = [&](const test::Request&) { return response; };
         call();
         platform.advance(10'000);
         EXPECT_THAT(std::exchange(heard, {}), ElementsAre("noConnection", "failed"));
     }
-    EXPECT_EQ(platform.network.requests.size(), 3);
+    EXPECT_EQ(platform.network.requests.size(), 4);
+}
+
+TEST_F(RemoteCalls, ReadsAnAnswerAsLargeAsItsLimit) {
+    const std::string largest = answerOfSize(RemotingConnection::MAX_ANSWER_BYTES);
+    platform.network.handler = [&](const test::Request&) { return test::Response{largest}; };
+    call();
+    platform.advance(1000);
+    EXPECT_THAT(heard, ElementsAre(amf::decodeReply(largest)->value.text()));
 }
 
 TEST_F(RemoteCalls, GoesOnTryingWhenTheCallerHasGone) {

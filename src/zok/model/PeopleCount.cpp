@@ -7,7 +7,6 @@
 #include "zok/model/Remote.h"
 #include "zok/utils/data/AppData.h"
 
-#include <cmath>
 #include <limits>
 
 namespace zok {
@@ -17,15 +16,14 @@ std::int32_t storedCount() {
     return AppModel::appData()->inChallengeNow;
 }
 
-/// A count is a whole number that a 32-bit integer holds and that is not below 0, given as a number or a
-/// text. Anything else is no count at all, rather than one to wrap or cut.
+/// A count is a number from 0 to the largest 32-bit integer, given as a number or a text, and cut to its
+/// whole part. Anything else is no count at all, rather than one to wrap.
 std::optional<std::int32_t> countIn(const amf::Value& result) {
     std::optional<double> number = result.number();
     if (const auto text = result.text(); text && !base::trim(*text).empty())
         number = base::toNumber(*text);
-    const bool isCount = number && *number >= 0 && *number <= std::numeric_limits<std::int32_t>::max() &&
-                         *number == std::trunc(*number);
-    return isCount ? std::optional(static_cast<std::int32_t>(*number)) : std::nullopt;
+    const bool isCount = number && *number >= 0 && *number <= std::numeric_limits<std::int32_t>::max();
+    return isCount ? std::optional(base::toInt32(*number)) : std::nullopt;
 }
 
 void take(std::int32_t count, const PeopleCount::Receiver& receiver) {

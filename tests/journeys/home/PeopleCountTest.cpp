@@ -15,7 +15,7 @@ TEST_F(PeopleCounting, TheCounterFollowsTheServerAndRemembersItsCountOffline) {
     EXPECT_EQ(cells(), "6 5 0 8 0 osób");
 
     server.offline = false;
-    server.setResult(COUNT_METHOD, 99999);
+    server.setResult(COUNT_METHOD, 99999.7);
     user.wait(12);
     EXPECT_EQ(cells(), "9 9 9 9 9 osób");
     server.setResult(COUNT_METHOD, "100000");
@@ -31,7 +31,7 @@ TEST_F(PeopleCounting, AResultThatIsNoNumberLeavesTheStoredCount) {
     server.setResult(COUNT_METHOD, 712);
     startAtHome();
     for (const amf::Value& result : amf::Array{nullptr, true, "", "error", amf::Object{{"count", 5}},
-                                               std::numeric_limits<double>::quiet_NaN(), 99999.7, -5}) {
+                                               std::numeric_limits<double>::quiet_NaN(), -5}) {
         server.setResult(COUNT_METHOD, result);
         user.wait(12);
         EXPECT_EQ(cells(), "7 1 2 osób");

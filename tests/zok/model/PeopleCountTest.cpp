@@ -31,7 +31,7 @@ TEST_F(PeopleCountTest, TheStoredCountStandsInOnceForAServerThatGivesNone) {
     }
 }
 
-TEST_F(PeopleCountTest, OnlyAWholeNumberThatA32BitIntegerHoldsIsACount) {
+TEST_F(PeopleCountTest, ANumberFrom0ToTheLargest32BitIntegerIsACountCutToItsWholePart) {
     AppModel::appData()->inChallengeNow = 712;
     const double huge = 1e300;
     const std::pair<amf::Value, std::int32_t> answers[] = {
@@ -40,8 +40,10 @@ TEST_F(PeopleCountTest, OnlyAWholeNumberThatA32BitIntegerHoldsIsACount) {
         {" 4200 ", 4200},
         {-5, 712},
         {"-5", 712},
-        {3.5, 712},
-        {"3.5", 712},
+        {3.5, 3},
+        {"3.5", 3},
+        {2147483647.5, 712},
+        {-0.5, 712},
         {huge, 712},
         {2147483648.0, 712},
         {std::numeric_limits<double>::infinity(), 712},
