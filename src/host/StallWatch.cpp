@@ -1,17 +1,8 @@
 #include "host/StallWatch.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace host {
-
-std::chrono::milliseconds CreepWindow::note(double reach) {
-    const auto now = Clock::now();
-    _reached.emplace_back(now, reach);
-    while (_reached.size() > 1 && _reached.front().second + _leastGain <= reach)
-        _reached.pop_front();
-    const auto due = _reached.front().first + _span;
-    return std::max(std::chrono::ceil<std::chrono::milliseconds>(due - now), std::chrono::milliseconds(0));
-}
 
 StallWatch::StallWatch(Limits limits, std::function<void(const std::string& why)> stalled)
     : _limits(limits), _stalled(std::move(stalled)) {
