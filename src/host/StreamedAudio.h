@@ -9,10 +9,10 @@
 
 namespace host {
 
-/// A sound on a slow line is held to the network's rules for pictures and sounds, as far as a player that
-/// shows only its buffer and its position lets them be seen: nothing new for the silence ends it, and so
-/// does playing too little once it has begun. The thinnest MP3, 8 kbit/s, holds a millisecond of sound in
-/// each byte, so a stream that brings fewer than CREEP_BYTES in CREEP_MS plays fewer milliseconds than that.
+/// A sound on a slow line is held to the network's rules for pictures and sounds as far as the player, which
+/// shows only its buffer and its position, lets them be seen: nothing new for the silence ends it, and so
+/// does playing too little once it has begun. The thinnest MP3, at 8 kbit/s, holds a millisecond of sound in
+/// each byte: a stream that brings fewer than CREEP_BYTES in CREEP_MS plays fewer than CREEP_BYTES ms.
 constexpr StallWatch::Limits SOUND_LIMITS{.silenceMs = platform::Network::TIMEOUT_MS,
                                           .creepMs = platform::Network::CREEP_MS,
                                           .leastGain = double(platform::Network::CREEP_BYTES)};
