@@ -6,7 +6,6 @@
 #include <QAbstractEventDispatcher>
 #include <QNetworkReply>
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -113,25 +112,15 @@ void HttpNetwork::noteProgress(const QNetworkReply* reply) {
 void HttpNetwork::noteBeginning(QNetworkReply* reply) {
     noteProgress(reply);
     Transfer& transfer = _transfers.at(reply);
-    if (transfer.urgency == Urgency::Patient && transfer.growth.empty()) {
-        transfer.growth.emplace_back(Clock::now(), transfer.body.size());
-        transfer.creep.start(_limits.creepMs);
+    if (transfer.urgency == Urgency::Patient && !transfer.growth) {
+        transfer.growth.emplace(std::chrono::milliseconds(_limits.creepMs), double(_limits.creepBytes));
+        noteGrowth(transfer);
     }
 }
 
-/// Unless more comes first, the answer creeps `creepMs` after the earliest moment since which fewer than
-/// `creepBytes` have come.
 void HttpNetwork::noteGrowth(Transfer& transfer) {
-    if (transfer.growth.empty())
-        return;
-    const auto now = Clock::now();
-    auto& growth = transfer.growth;
-    growth.emplace_back(now, transfer.body.size());
-    while (growth.size() > 1 && growth.front().second + _limits.creepBytes <= transfer.body.size())
-        growth.pop_front();
-    const auto due = growth.front().first + std::chrono::milliseconds(_limits.creepMs);
-    transfer.creep.start(
-        std::max(std::chrono::ceil<std::chrono::milliseconds>(due - now), std::chrono::milliseconds(0)));
+    if (transfer.growth)
+        transfer.creep.start(transfer.growth->note(double(transfer.body.size())));
 }
 
 void HttpNetwork::receive(QNetworkReply* reply) {

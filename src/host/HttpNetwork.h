@@ -1,16 +1,15 @@
 #pragma once
 
+#include "host/CreepWindow.h"
 #include "platform/Network.h"
 
 #include <QNetworkAccessManager>
 #include <QTimer>
 
-#include <chrono>
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <memory>
-#include <utility>
+#include <optional>
 
 namespace host {
 
@@ -39,8 +38,6 @@ public:
               base::Callback<platform::Bytes> done) override;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     enum class Urgency { Patient, Prompt };
 
     struct Transfer {
@@ -52,8 +49,8 @@ private:
         QTimer deadline;
         /// When the answer, a picture or sound, creeps unless more of it comes.
         QTimer creep;
-        /// The body's size at each arrival, from the earliest that is fewer than `creepBytes` short of now.
-        std::deque<std::pair<Clock::time_point, std::size_t>> growth;
+        /// For a picture or sound, once its answer has begun.
+        std::optional<CreepWindow> growth;
         bool sent = false;
         /// Why the transfer was ended early, for the log.
         std::string stopped;

@@ -13,8 +13,11 @@ constexpr std::size_t CHANNELS = 8;
 
 } // namespace
 
-StreamedSound::StreamedSound(QmlFactory& qml, std::string url, int repetitions)
-    : _qml(qml), _url(std::move(url)), _playsLeft(repetitions) {
+StreamedSound::StreamedSound(QmlFactory& qml, StallWatch::Limits limits, std::string url, int repetitions)
+    : _qml(qml),
+      _url(std::move(url)),
+      _playsLeft(repetitions),
+      _watch(limits, [this](const std::string& why) { onFailed(QString::fromStdString(why)); }) {
     startPlayer();
 }
 
@@ -42,6 +45,10 @@ void StreamedSound::onFailed(const QString& problem) {
     finish("failed: " + problem);
 }
 
+void StreamedSound::onProgressed(double playedMs) {
+    _watch.note(playedMs);
+}
+
 void StreamedSound::startPlayer() {
     if (base::isWebAddress(_url))
         _player = _qml.create("Sound", {{"volume", _volume}});
@@ -51,11 +58,15 @@ void StreamedSound::startPlayer() {
     }
     connect(_player.get(), SIGNAL(playedThrough()), SLOT(onPlayedThrough()), Qt::QueuedConnection);
     connect(_player.get(), SIGNAL(failed(QString)), SLOT(onFailed(QString)), Qt::QueuedConnection);
+    connect(_player.get(), SIGNAL(progressed(double)), SLOT(onProgressed(double)));
+    _watch.start();
     _player->setProperty("source", QUrl(QString::fromStdString(_url)));
     QMetaObject::invokeMethod(_player.get(), "play");
 }
 
+/// The player is deleted, and with it its stream.
 void StreamedSound::stopPlayer() {
+    _watch.stop();
     if (const auto player = std::move(_player)) {
         player->disconnect(this);
         QMetaObject::invokeMethod(player.get(), "stop");
@@ -74,7 +85,7 @@ std::shared_ptr<platform::SoundChannel> StreamedAudio::play(const std::string& u
     std::erase_if(_sounds, [](const auto& sound) { return sound->isOver(); });
     if (_sounds.size() >= CHANNELS)
         return nullptr;
-    return _sounds.emplace_back(std::make_shared<StreamedSound>(_qml, url, repetitions));
+    return _sounds.emplace_back(std::make_shared<StreamedSound>(_qml, _limits, url, repetitions));
 }
 
 } // namespace host

@@ -36,7 +36,7 @@ protected:
 
     /// Runs the event loop until `holds` gives true, or the patience is over.
     template <typename Condition>
-    bool waitUntil(Condition holds) {
+    bool waitUntil(Condition holds, std::chrono::milliseconds patience = PATIENCE) {
         QEventLoop loop;
         QTimer look;
         look.callOnTimeout([&] {
@@ -44,7 +44,7 @@ protected:
                 loop.quit();
         });
         look.start(std::chrono::milliseconds(10));
-        QTimer::singleShot(PATIENCE, &loop, &QEventLoop::quit);
+        QTimer::singleShot(patience, &loop, &QEventLoop::quit);
         if (!holds())
             loop.exec();
         return holds();

@@ -92,7 +92,7 @@ bool FakeFiles::write(const File& file, std::string_view bytes) {
 void FakeFiles::writeLater(const File& file, std::shared_ptr<const std::string> bytes,
                            base::Callback<bool> done) {
     const auto writeNow = [this, file, bytes, done = std::move(done)](bool) { done(write(file, *bytes)); };
-    _clock.complete(0, base::Callback<bool>(this, writeNow), true);
+    _clock.complete(laterWriteMs, base::Callback<bool>(this, writeNow), true);
 }
 
 void FakeFiles::removeLeftovers(const File& folder) {

@@ -29,7 +29,7 @@ public:
     platform::Bytes readNow(const platform::File& file) const override;
     void read(const platform::File& file, base::Callback<platform::Bytes> done) override;
     bool write(const platform::File& file, std::string_view bytes) override;
-    /// Writes as a later event, and then answers.
+    /// Writes `laterWriteMs` later, and then answers.
     void writeLater(const platform::File& file, std::shared_ptr<const std::string> bytes,
                     base::Callback<bool> done) override;
     void removeLeftovers(const platform::File& folder) override;
@@ -42,6 +42,8 @@ public:
     /// The paths of the temporary copies that writes cut short by a kill have left among the documents.
     std::set<std::string> leftovers;
     Writes writes;
+    /// How long a write given to `writeLater` takes.
+    double laterWriteMs = 0;
 
 private:
     [[nodiscard]] const std::string* find(const platform::File& file) const;

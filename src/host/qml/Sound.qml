@@ -2,10 +2,13 @@ import QtQuick
 import QtMultimedia
 
 MediaPlayer {
+    id: player
     property alias volume: output.volume
 
     signal playedThrough()
     signal failed(string problem)
+    /// More of the stream has been buffered or played.
+    signal progressed(real played)
 
     audioOutput: AudioOutput {
         id: output
@@ -16,4 +19,6 @@ MediaPlayer {
         if (mediaStatus === MediaPlayer.EndOfMedia)
             playedThrough()
     }
+    onBufferProgressChanged: progressed(player.position)
+    onPositionChanged: progressed(player.position)
 }

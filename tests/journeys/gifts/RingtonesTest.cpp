@@ -109,6 +109,29 @@ TEST_F(Ringtones, AFailedDownloadIsSilentAndAFailedWriteIsReported) {
     EXPECT_EQ(page(), "/GiftsRingtones");
 }
 
+TEST_F(Ringtones, ASaveIsToldAndCostsTheGiftOnlyOnceItIsWritten) {
+    constexpr double WRITE_SECONDS = 1;
+    platform.files.laterWriteMs = 1000 * WRITE_SECONDS;
+    server.setResponse(OWL, {mp3Bytes()});
+    startAt("GiftsRingtones");
+    user.tap("Puszczyk");
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "a failed write" : "a write");
+        platform.files.writes.failAll = fails;
+        tapRightEnd("Puszczyk");
+        user.wait(WRITE_SECONDS / 2);
+        tapRightEnd("Puszczyk");
+        EXPECT_EQ(overPage(), "");
+        EXPECT_THAT(savedFiles(), IsEmpty());
+        user.wait(WRITE_SECONDS);
+        EXPECT_TRUE(seesMessage(fails ? "SEND_RINGTONE_ERROR" : "SAVE_RINGTONE_SUCCESS"));
+        EXPECT_EQ(savedFiles().size(), fails ? 0 : 1);
+        EXPECT_EQ(hasBonus(), fails);
+        user.wait(5);
+    }
+    EXPECT_EQ(server.requestCount(OWL), 2);
+}
+
 TEST_F(Ringtones, AUserWhoMovesOnGetsTheRingtoneAndIsNotTakenHome) {
     // It arrives before the page is left, during the slide out, and after it.
     for (const double latencyMs : {20, 700, 3000}) {

@@ -159,6 +159,31 @@ TEST_F(ModuleDataTest, AListingAndAModuleThatCannotBeStoredServeThisRunAndTheSto
     EXPECT_EQ(documents, before);
 }
 
+TEST_F(ModuleDataTest, ADownloadedModuleIsGivenOnlyOnceItsWriteHasEnded) {
+    constexpr double WRITE_SECONDS = 1;
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "a failed write" : "a write");
+        documents.clear();
+        server.setModule("news", moduleFrom(fails ? "newer" : "server"));
+        start();
+        platform.files.laterWriteMs = 1000 * WRITE_SECONDS;
+        platform.files.writes.failAll = fails;
+        ModuleData data(section("news"));
+        int reports = 0;
+        data.addEventListener(ModuleData::ON_DATA, {scope, [&] { ++reports; }});
+        data.load();
+        user.wait(WRITE_SECONDS / 2);
+        EXPECT_EQ(reports, 0);
+        EXPECT_FALSE(documents.contains(stored("news")));
+        user.wait(WRITE_SECONDS);
+        EXPECT_EQ(reports, 1);
+        EXPECT_EQ(data.xml().attribute("origin"), fails ? "newer" : "server");
+        EXPECT_EQ(documents.contains(stored("news")), !fails);
+        platform.files.laterWriteMs = 0;
+        platform.files.writes.failAll = false;
+    }
+}
+
 TEST_F(ModuleDataTest, NeitherATypeNorAServerPathCanLeadElsewhere) {
     server.setResponse(
         "/pl/", {.body = "<data><item><type>news</type><xmlCmsUrl>@evil.example/</xmlCmsUrl></item>"

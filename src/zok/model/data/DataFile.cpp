@@ -45,17 +45,19 @@ void DataFile::read(base::Callback<Xml> done) const {
 }
 
 void DataFile::download(const std::string& url, base::Callback<Xml, Failure> done) const {
-    const auto onAnswer = [url, file = downloadedCopy(path), done = std::move(done)](const Bytes& bytes) {
+    const auto onAnswer = [url, file = downloadedCopy(path), done = std::move(done)](Bytes bytes) {
         const Xml document = parseData(bytes);
         if (!bytes || !document) {
             base::log(url, bytes ? " is no data file" : " could not be downloaded");
-            done({}, Failure::NoData);
-        } else if (!platform::files().write(file, *bytes)) {
-            base::log(url, " could not be stored, and serves only until the app ends");
-            done(document, Failure::NotStored);
-        } else {
-            done(document, Failure::None);
+            return done({}, Failure::NoData);
         }
+        const auto onWritten = [url, document, done](bool written) {
+            if (!written)
+                base::log(url, " could not be stored, and serves only until the app ends");
+            done(document, written ? Failure::None : Failure::NotStored);
+        };
+        platform::files().writeLater(file, std::make_shared<const std::string>(std::move(*bytes)),
+                                     {AppModel::owner(), onWritten});
     };
     platform::network().getPromptly(url, {AppModel::owner(), onAnswer});
 }

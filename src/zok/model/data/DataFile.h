@@ -19,8 +19,9 @@ struct DataFile {
 
     /// Reads the downloaded copy or, when that is missing or damaged, the app's. Gives none without either.
     void read(base::Callback<base::Xml> done) const;
-    /// Replaces the downloaded copy and gives the new document; after a failure the old copy is whole.
-    /// A page waits for it, so the whole answer must come within the network's deadline.
+    /// Replaces the downloaded copy, away from the app's thread, and then gives the new document; after a
+    /// failure the old copy is whole. A page waits for it, so the whole answer must come within the
+    /// network's deadline.
     void download(const std::string& url, base::Callback<base::Xml, Failure> done) const;
 
     /// The same beneath the application folder and beneath the folder of downloads.

@@ -25,11 +25,12 @@ bool needsRingtonesByMail() {
     return AppModel::IOS() || base::contains(platform::device().info().manufacturer, "Windows");
 }
 
-/// Under the name of its file on the server, as far as that can name a file here.
-bool writeRingtone(std::string_view address, std::string_view sound) {
+/// Under the name of its file on the server, as far as that can name a file here. A ringtone may be large,
+/// so it is written away from the app's thread.
+void writeRingtone(std::string_view address, std::string sound, base::Callback<bool> done) {
     const std::string name = base::fileNameOf(address).value_or(UNNAMED_RINGTONE);
-    return platform::files().write(platform::File::documents(AppModel::RINGTONES_STORAGE).resolve(name),
-                                   sound);
+    platform::files().writeLater(platform::File::documents(AppModel::RINGTONES_STORAGE).resolve(name),
+                                 std::make_shared<const std::string>(std::move(sound)), std::move(done));
 }
 
 /// The ringtones being downloaded, each with the lifetime of the app that asked for it, so that a
@@ -40,24 +41,29 @@ std::map<std::string, base::Lifetime, std::less<>>& downloadsUnderWay() {
 }
 
 /// The download belongs to the app, so the ringtone is saved also when the user has moved on. Taps on a
-/// ringtone that is on its way already are one request, and one message.
+/// ringtone that is on its way already, until it is written, are one request, and one message.
 void downloadRingtone(const std::string& address, base::Callback<> onSaved) {
     auto& underWay = downloadsUnderWay();
     if (const auto found = underWay.find(address); found != underWay.end() && found->second.isAlive())
         return;
     underWay[address] = AppModel::owner().lifetime();
 
-    const auto save = [address, onSaved = std::move(onSaved)](const platform::Bytes& sound) {
+    const auto onWritten = [address, onSaved = std::move(onSaved)](bool written) {
         downloadsUnderWay().erase(address);
-        // A public Wi-Fi answers everything with its login page, and a connection that breaks ends the
-        // answer early: neither may cost the user the gift.
-        if (!sound || !base::isWholeMp3(*sound))
-            return base::log("Cannot download the ringtone ", address);
-        if (!writeRingtone(address, *sound))
+        if (!written)
             return showMessage("SEND_RINGTONE_ERROR", MESSAGE_SECONDS);
         AppModel::appData()->spendBonus();
         showMessage("SAVE_RINGTONE_SUCCESS", MESSAGE_SECONDS);
         onSaved();
+    };
+    const auto save = [address, onWritten](platform::Bytes sound) {
+        // A public Wi-Fi answers everything with its login page, and a connection that breaks ends the
+        // answer early: neither may cost the user the gift.
+        if (!sound || !base::isWholeMp3(*sound)) {
+            downloadsUnderWay().erase(address);
+            return base::log("Cannot download the ringtone ", address);
+        }
+        writeRingtone(address, std::move(*sound), {AppModel::owner(), onWritten});
     };
     platform::network().get(AppModel::serverAddress(address), {AppModel::owner(), save});
 }
