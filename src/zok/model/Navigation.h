@@ -26,7 +26,8 @@ inline constexpr std::string_view HOME_PAGE = "MainPage";
     return "?back=" + mainParameters().getOrUndefined("back");
 }
 
-/// An absent address opens nothing.
+/// An absent address opens nothing. One that names only upper levels of what is shown opens after the blank
+/// page, so that the page where it ends is built anew and reads it.
 void openPage(OptionalText address);
 /// First tells the page transition the side that the new page comes from, when one is given.
 void openPage(OptionalText address, OptionalText from);
