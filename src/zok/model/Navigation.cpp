@@ -27,8 +27,6 @@ constexpr std::string_view BLANK_PAGE = "blank";
 /// "Section?item=b" does while "Section/a" is shown. Its deepest page would stay and lose the page below it:
 /// a page reads its address when it is built, so it would not open what the new address asks for.
 bool namesOnlyUpperLevelsShown(std::string_view address) {
-    if (base::contains(address, "#"))
-        return false;
     const std::vector<std::string> names = quillaby::AddressEvent{std::string(address)}.pathNames();
     const quillaby::Chain shown = mainChain();
     if (names.empty() || std::ssize(names) >= shown.size())
