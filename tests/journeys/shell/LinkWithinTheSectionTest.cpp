@@ -24,7 +24,7 @@ std::string item(std::string_view url, std::string_view content) {
 }
 
 class LinkWithinTheSection : public test::AppTest, public testing::WithParamInterface<Link> {};
-using ProductRouter = test::AppTest;
+using SectionAddress = test::AppTest;
 
 // Such an address differs from the one shown only in its query, so the section page stays; it must still
 // show the item that the link names, not an empty page under its header.
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return row.param.kind; });
 
 // Nothing in the fruit guide links so, but its router hosts its products in the same way.
-TEST_F(ProductRouter, AnAddressOfAnotherProductOpensThatProduct) {
+TEST_F(SectionAddress, OfAnotherProductOfTheRouterShownOpensThatProduct) {
     server.setModule("fruits",
                      "<data lastUpdate='1798300000'>" + item("first", "") + item("second", "") + "</data>");
     startAtHome();
@@ -64,6 +64,18 @@ TEST_F(ProductRouter, AnAddressOfAnotherProductOpensThatProduct) {
     open("FilterFruitsMainPage?item=second&back=FruitsMain");
     EXPECT_EQ(page(), "/FilterFruitsMainPage/second");
     EXPECT_TRUE(user.sees("Tytuł second"));
+}
+
+// An empty key is what a link holds that had no item to name, as "undefined" is.
+TEST_F(SectionAddress, WithAnEmptyItemOpensTheItemThatItOpensWithoutOne) {
+    server.setModule("water", "<data lastUpdate='1798300000'>" + item("first", "") + "</data>");
+    server.setModule("news", "<data lastUpdate='1798300000'>" + item("first", "") + "</data>");
+    startAtHome();
+    for (const char* address : {"EkoDomWoda?item=", "News?item=&back=MainPage"}) {
+        open(address);
+        EXPECT_THAT(page(), testing::EndsWith("/first")) << address;
+        open("MainPage");
+    }
 }
 
 } // namespace
