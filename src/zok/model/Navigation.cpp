@@ -20,7 +20,7 @@ std::string messageAddress(std::string_view text) {
     return "FormPopup?str=" + value;
 }
 
-/// Whose page is built anew by whatever address follows it.
+/// Makes whatever address follows it a change, so that the page of that address is built anew.
 constexpr std::string_view BLANK_PAGE = "blank";
 
 /// Whether the address names some upper levels of what the main layer shows, and nothing below them, as
