@@ -1,6 +1,7 @@
 #include "zok/model/Navigation.h"
 
 #include "base/Text.h"
+#include "quillaby/framework/controller/AddressEvent.h"
 #include "zok/model/AppModel.h"
 #include "zok/view/Anim.h"
 
@@ -19,9 +20,29 @@ std::string messageAddress(std::string_view text) {
     return "FormPopup?str=" + value;
 }
 
+/// Makes whatever address follows it a change, so that the page of that address is built anew.
+constexpr std::string_view BLANK_PAGE = "blank";
+
+/// Whether the address names some upper levels of what the main layer shows, and nothing below them, as
+/// "Section?item=b" does while "Section/a" is shown. Its deepest page would stay and lose the page below it:
+/// a page reads its address when it is built, so it would not open what the new address asks for.
+bool namesOnlyUpperLevelsShown(std::string_view address) {
+    const std::vector<std::string> names = quillaby::AddressEvent{std::string(address)}.pathNames();
+    const quillaby::Chain shown = mainChain();
+    if (names.empty() || std::ssize(names) >= shown.size())
+        return false;
+    for (int level = 0; level < std::ssize(names); ++level) {
+        if (names[level] != shown.urlAt(level))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void openPage(OptionalText address) {
+    if (address && namesOnlyUpperLevelsShown(*address))
+        Model::getURL(BLANK_PAGE, MAIN_LAYER);
     Model::getURL(address, MAIN_LAYER);
 }
 
@@ -33,7 +54,7 @@ void openPage(OptionalText address, OptionalText from) {
 
 void openBeneathMenu(std::string_view address, double closeAfterSeconds) {
     AppModel::autoClosePopup() = false;
-    openPage("blank");
+    openPage(BLANK_PAGE);
     openPage(address);
     AppModel::delayClosePopup(closeAfterSeconds);
 }

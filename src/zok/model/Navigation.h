@@ -21,12 +21,19 @@ inline constexpr std::string_view HOME_PAGE = "MainPage";
 [[nodiscard]] inline quillaby::Parameters mainParameters() {
     return Model::getParameters(MAIN_LAYER);
 }
+/// The item that the main layer's address asks its section to open. An empty value, like "undefined", is what
+/// a link holds that had no item to name.
+[[nodiscard]] inline std::optional<std::string> addressedItem() {
+    const auto item = mainParameters().getDefined("item");
+    return item && !item->empty() ? item : std::nullopt;
+}
 /// The query that hands the present address's way back on to the next address.
 [[nodiscard]] inline std::string backQuery() {
     return "?back=" + mainParameters().getOrUndefined("back");
 }
 
-/// An absent address opens nothing.
+/// An absent address opens nothing. One that names only upper levels of what is shown opens after the blank
+/// page, so that the page where it ends is built anew and reads it.
 void openPage(OptionalText address);
 /// First tells the page transition the side that the new page comes from, when one is given.
 void openPage(OptionalText address, OptionalText from);

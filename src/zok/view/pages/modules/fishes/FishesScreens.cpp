@@ -39,7 +39,7 @@ FishesScreens::Screen FishesScreens::makeMenu() {
 }
 
 Xml FishesScreens::addressedFish() const {
-    if (const auto url = mainParameters().getDefined("item")) {
+    if (const auto url = addressedItem()) {
         for (const Xml& fish : _module->fishes()) {
             if (fish.childText("url") == url)
                 return fish;

@@ -29,7 +29,7 @@ void FilterFruitsMainPage::hideAndDestroy() {
 }
 
 void FilterFruitsMainPage::openProduct() const {
-    const Entry named = data()->childrens.find(mainParameters().getDefined("item").value_or(""));
+    const Entry named = data()->childrens.find(addressedItem().value_or(""));
     AppModel::anim1().setFrom(Anim::FROM_RIGHT);
     if (named)
         openPage(base::concat(URL, '/', named->url, backQuery()), Anim::FROM_RIGHT);

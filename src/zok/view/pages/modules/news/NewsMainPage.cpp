@@ -20,7 +20,7 @@ void NewsMainPage::init() {
 }
 
 void NewsMainPage::showItems(const std::vector<Entry>& items) {
-    const auto item = mainParameters().getDefined("item");
+    const auto item = addressedItem();
     if (!item)
         return openPage(items.front()->fullUrl);
     slideBothFrom(Anim::FROM_RIGHT);

@@ -55,7 +55,7 @@ bool ShakerMainPage::hasTip(std::string_view address) const {
 }
 
 std::optional<std::string> ShakerMainPage::pickTip() const {
-    if (const auto item = mainParameters().getDefined("item"); item && !data()->childrens.isEmpty())
+    if (const auto item = addressedItem(); item && !data()->childrens.isEmpty())
         return data()->url + "/" + *item + backQuery();
     return Bottom::getRandomSubPage();
 }
