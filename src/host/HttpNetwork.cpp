@@ -32,23 +32,25 @@ HttpNetwork::~HttpNetwork() {
 void HttpNetwork::get(const std::string& url, base::Callback<Bytes> done) {
     if (!base::isWebAddress(url))
         return refuse(url, std::move(done));
-    follow(manager(Urgency::Patient).get(requestFor(url)), Urgency::Patient, std::move(done));
+    follow(manager(Urgency::Patient).get(requestFor(url)), Urgency::Patient, _limits.answerBytes,
+           std::move(done));
 }
 
 void HttpNetwork::getPromptly(const std::string& url, base::Callback<Bytes> done) {
     if (!base::isWebAddress(url))
         return refuse(url, std::move(done));
-    follow(manager(Urgency::Prompt).get(requestFor(url)), Urgency::Prompt, std::move(done));
+    follow(manager(Urgency::Prompt).get(requestFor(url)), Urgency::Prompt, _limits.answerBytes,
+           std::move(done));
 }
 
 void HttpNetwork::post(const std::string& url, const std::string& contentType, std::string body,
-                       base::Callback<Bytes> done) {
+                       std::size_t largestAnswer, base::Callback<Bytes> done) {
     if (!base::isWebAddress(url))
         return refuse(url, std::move(done));
     QNetworkRequest request = requestFor(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QString::fromStdString(contentType));
     follow(manager(Urgency::Prompt).post(request, QByteArray::fromStdString(body)), Urgency::Prompt,
-           std::move(done));
+           std::min(largestAnswer, _limits.answerBytes), std::move(done));
 }
 
 QNetworkAccessManager& HttpNetwork::manager(Urgency urgency) {
@@ -69,10 +71,12 @@ void HttpNetwork::refuse(const std::string& url, base::Callback<Bytes> done) {
     QTimer::singleShot(0, this, [done = std::move(done)] { done(std::nullopt); });
 }
 
-void HttpNetwork::follow(QNetworkReply* reply, Urgency urgency, base::Callback<Bytes> done) {
+void HttpNetwork::follow(QNetworkReply* reply, Urgency urgency, std::size_t largest,
+                         base::Callback<Bytes> done) {
     Transfer& transfer = _transfers[reply];
     transfer.done = std::move(done);
     transfer.urgency = urgency;
+    transfer.largest = largest;
     stopOn(transfer.silence, reply, "silent for too long");
     stopOn(transfer.deadline, reply, "no whole answer in time");
     stopOn(transfer.creep, reply, "creeping");
@@ -130,8 +134,8 @@ void HttpNetwork::receive(QNetworkReply* reply) {
     constexpr qint64 PIECE_BYTES = 64 * 1024;
     for (QByteArray piece; !(piece = reply->read(PIECE_BYTES)).isEmpty();) {
         transfer.body.append(piece.begin(), piece.end());
-        if (transfer.body.size() > _limits.answerBytes)
-            return reply->abort();
+        if (transfer.body.size() > transfer.largest)
+            return stop(reply, "larger than asked for");
     }
     noteGrowth(transfer);
 }

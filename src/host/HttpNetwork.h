@@ -35,7 +35,7 @@ public:
     void get(const std::string& url, base::Callback<platform::Bytes> done) override;
     void getPromptly(const std::string& url, base::Callback<platform::Bytes> done) override;
     void post(const std::string& url, const std::string& contentType, std::string body,
-              base::Callback<platform::Bytes> done) override;
+              std::size_t largestAnswer, base::Callback<platform::Bytes> done) override;
 
 private:
     enum class Urgency { Patient, Prompt };
@@ -43,6 +43,8 @@ private:
     struct Transfer {
         base::Callback<platform::Bytes> done;
         Urgency urgency = Urgency::Patient;
+        /// The body is read no further than this.
+        std::size_t largest = 0;
         std::string body;
         QTimer silence;
         /// When the whole answer is due: a page waits for it.
@@ -58,7 +60,8 @@ private:
 
     QNetworkAccessManager& manager(Urgency urgency);
     void refuse(const std::string& url, base::Callback<platform::Bytes> done);
-    void follow(QNetworkReply* reply, Urgency urgency, base::Callback<platform::Bytes> done);
+    void follow(QNetworkReply* reply, Urgency urgency, std::size_t largest,
+                base::Callback<platform::Bytes> done);
     void stopOn(QTimer& timer, QNetworkReply* reply, std::string why);
     void noteSent(QNetworkReply* reply);
     void noteProgress(const QNetworkReply* reply);

@@ -29,8 +29,9 @@ public:
     /// For what a page waits for, the requests below: sent at once, whatever pictures and sounds are under
     /// way, and none when the whole answer has not come within DEADLINE_MS of sending.
     virtual void getPromptly(const std::string& url, base::Callback<Bytes> done) = 0;
+    /// Also none when the answer grows past `largestAnswer`, which is then read no further.
     virtual void post(const std::string& url, const std::string& contentType, std::string body,
-                      base::Callback<Bytes> done) = 0;
+                      std::size_t largestAnswer, base::Callback<Bytes> done) = 0;
 };
 
 } // namespace platform

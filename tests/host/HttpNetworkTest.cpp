@@ -90,10 +90,21 @@ private:
 
 TEST_F(Http, PostsABodyAndGivesTheAnswer) {
     pieces = {head("201 Created", 2) + "ok"};
-    EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.post(url, "application/x-amf", "body", done); }),
+    EXPECT_EQ(answerTo<Bytes>(
+                  [&](auto done) { network.post(url, "application/x-amf", "body", LARGEST_ANSWER, done); }),
               "ok");
     EXPECT_THAT(received,
                 testing::AllOf(testing::HasSubstr("application/x-amf"), testing::EndsWith("\nbody")));
+}
+
+TEST_F(Http, APostReadsItsAnswerNoFurtherThanItAsks) {
+    pieces = {head("200 OK", 5) + "hello"};
+    const auto post = [&](std::size_t largest) {
+        return answerTo<Bytes>(
+            [&](auto done) { network.post(url, "application/x-amf", "call", largest, done); });
+    };
+    EXPECT_EQ(post(5), "hello");
+    EXPECT_EQ(post(4), std::nullopt);
 }
 
 TEST_F(Http, EveryKindOfFailureGivesNoBody) {
@@ -142,7 +153,9 @@ TEST_F(Http, OnlyWhatAPageWaitsForEndsWhenItsWholeAnswerIsLate) {
         pieces = answer;
         EXPECT_EQ(get(url), patient);
         EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.getPromptly(url, done); }), prompt);
-        EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.post(url, "application/x-amf", "call", done); }),
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) {
+                      network.post(url, "application/x-amf", "call", LARGEST_ANSWER, done);
+                  }),
                   prompt);
     }
 }
@@ -228,7 +241,8 @@ TEST_F(Http, WhatAPageWaitsForIsSentAtOnceWhateverPicturesAreDownloading) {
         network.get(url, {this, [&picturesOver] { ++picturesOver; }});
     ASSERT_TRUE(waitUntil([&] { return requests == QT_CONNECTIONS; }));
     EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.getPromptly(url, done); }), "ok");
-    EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.post(url, "application/x-amf", "call", done); }),
+    EXPECT_EQ(answerTo<Bytes>(
+                  [&](auto done) { network.post(url, "application/x-amf", "call", LARGEST_ANSWER, done); }),
               "ok");
     EXPECT_EQ(picturesOver, 0) << "sent only once a picture was over";
 }

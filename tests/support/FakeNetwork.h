@@ -4,6 +4,7 @@
 #include "support/FakeClock.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace test {
 
@@ -15,6 +16,8 @@ struct Request {
     std::string body;
     /// Asked for with `getPromptly` or `post`, which bound the whole answer.
     bool prompt = false;
+    /// What `post` reads of an answer at most.
+    std::size_t largestAnswer = std::numeric_limits<std::size_t>::max();
 };
 
 /// By default a failure, such as no connection.
@@ -42,8 +45,8 @@ public:
         send({.method = "GET", .url = url, .prompt = true}, std::move(done));
     }
     void post(const std::string& url, const std::string& contentType, std::string body,
-              base::Callback<platform::Bytes> done) override {
-        send({"POST", url, contentType, std::move(body), true}, std::move(done));
+              std::size_t largestAnswer, base::Callback<platform::Bytes> done) override {
+        send({"POST", url, contentType, std::move(body), true, largestAnswer}, std::move(done));
     }
 
     /// Without one there is no connection.
@@ -59,6 +62,8 @@ private:
             patienceMs = std::min<double>(patienceMs, DEADLINE_MS);
         if (response.latencyMs > patienceMs)
             response = {.latencyMs = patienceMs};
+        if (response.body && response.body->size() > request.largestAnswer)
+            response.body.reset();
         _clock.complete(response.latencyMs, std::move(done), std::move(response.body));
     }
 

@@ -10,10 +10,10 @@ class RemotingConnection : public base::Owner {
 public:
     /// The call did not reach the gateway, or no answer came back that could be read.
     static constexpr std::string_view CALL_FAILED = "Call.Failed";
-    /// Comes before CALL_FAILED when something did answer, but not in AMF or not within MAX_ANSWER_BYTES.
+    /// Comes before CALL_FAILED when something did answer, but not in AMF.
     static constexpr std::string_view BAD_REPLY = "Call.BadReply";
-    /// The largest answer that is read. The app's calls are answered in under 200 bytes, a fault included;
-    /// a gateway's fault with the trace of its stack takes a few KiB.
+    /// The largest answer that is read: the network stops there. The app's calls are answered in under
+    /// 200 bytes, a fault included; a gateway's fault with the trace of its stack takes a few KiB.
     static constexpr std::size_t MAX_ANSWER_BYTES = 64 * 1024;
 
     explicit RemotingConnection(std::string url) : _url(std::move(url)) {}
