@@ -1,6 +1,7 @@
 // Clients that hold connections open, slowly or idly, on loopback. Each test is bounded in clients and time.
 
 #include "server/ContentServer.h"
+#include "server/ListingFolder.h"
 #include "server/RawConnection.h"
 
 #include <gmock/gmock.h>
@@ -18,18 +19,10 @@
 namespace server {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-/// A server folder with nothing but a listing.
-struct Folder {
-    Folder() {
-        fs::create_directories(path);
-        std::ofstream(path / "version.xml") << "<data/>";
-    }
-    ~Folder() { fs::remove_all(path); }
-
-    fs::path path = fs::temp_directory_path() / ("zok-crowd-test-" + std::to_string(getpid()));
+struct Folder : ListingFolder {
+    Folder() : ListingFolder("zok-crowd-test") {}
 };
 
 /// The length of the queue of connections not yet accepted that the system keeps for a listening port.
@@ -155,28 +148,27 @@ TEST(Crowd, TheDeadlineCountsFromTheAcceptThoughTheConnectionWaitsForAWorker) {
     EXPECT_TRUE(slow.clients.back()->isEndedByServer(3s));
 }
 
-TEST(Crowd, AConnectionThatFindsNoWorkerInTimeIsRefused) {
-    const Folder folder;
-    const ContentServer server(folder.path, 0, {.deadline = 30s, .wait = 200ms, .workers = 1});
-    const SlowClients slow(server.port(), 1, 100ms, 15s);
+// One worker, held by a slow client: a connection is refused when it has waited too long for the worker,
+// and at once when as many wait already as there are workers.
+TEST(Crowd, AConnectionThatCannotHaveAWorkerInTimeIsRefused) {
+    const struct {
+        ConnectionLimits limits;
+        int slowClients;
+    } cases[] = {
+        {{.deadline = 30s, .wait = 200ms, .workers = 1}, 1},
+        {{.deadline = 30s, .wait = 30s, .workers = 1}, 2},
+    };
+    for (const auto& [limits, slowClients] : cases) {
+        const Folder folder;
+        const ContentServer server(folder.path, 0, limits);
+        const SlowClients slow(server.port(), slowClients, 100ms, 15s);
 
-    httplib::Client client(server.address());
-    client.set_read_timeout(3s);
-    const auto answer = client.Get("/pl/");
-    ASSERT_TRUE(answer) << "no answer: " << httplib::to_string(answer.error());
-    EXPECT_EQ(answer->status, 503);
-}
-
-TEST(Crowd, NoMoreConnectionsWaitForAWorkerThanThereAreWorkers) {
-    const Folder folder;
-    const ContentServer server(folder.path, 0, {.deadline = 30s, .wait = 30s, .workers = 1});
-    const SlowClients slow(server.port(), 2, 100ms, 15s);
-
-    httplib::Client client(server.address());
-    client.set_read_timeout(3s);
-    const auto answer = client.Get("/pl/");
-    ASSERT_TRUE(answer) << "no answer: " << httplib::to_string(answer.error());
-    EXPECT_EQ(answer->status, 503);
+        httplib::Client client(server.address());
+        client.set_read_timeout(3s);
+        const auto answer = client.Get("/pl/");
+        ASSERT_TRUE(answer) << "no answer: " << httplib::to_string(answer.error());
+        EXPECT_EQ(answer->status, 503) << slowClients << " slow clients";
+    }
 }
 
 TEST(Crowd, TheQueueOfConnectionsNotYetAcceptedIsAsLongAsTheSystemAllows) {

@@ -1,17 +1,15 @@
 // Requests that would grow without end, each just past one bound of a request and within the others.
 
 #include "server/ContentServer.h"
+#include "server/ListingFolder.h"
 #include "server/RawConnection.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include <fstream>
-
 namespace server {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 std::string repeated(std::string_view piece, std::size_t times) {
@@ -21,15 +19,8 @@ std::string repeated(std::string_view piece, std::size_t times) {
     return text;
 }
 
-/// A server folder with nothing but a listing.
-struct Folder {
-    Folder() {
-        fs::create_directories(path);
-        std::ofstream(path / "version.xml") << "<data/>";
-    }
-    ~Folder() { fs::remove_all(path); }
-
-    fs::path path = fs::temp_directory_path() / ("zok-bounds-test-" + std::to_string(getpid()));
+struct Folder : ListingFolder {
+    Folder() : ListingFolder("zok-bounds-test") {}
 };
 
 class RequestBounds : public testing::Test {
