@@ -72,7 +72,7 @@ TEST_F(Fishes, BackLeadsFromAFishToItsCategoryAndThenOut) {
     EXPECT_GE(user.findText("Bieługa")->stageBounds().y, band().stageBounds().bottom()) << "pale on the band";
 
     tapAndSettle("POWRÓT");
-    expectCategory("red", "Tym gatunkom grozi całkowite wyginięcie.", "Bieługa");
+    expectCategory("red", "Tym gatunkom grozi wyginięcie.", "Bieługa");
     goBack();
     EXPECT_EQ(page(), SHOPPING);
 }
