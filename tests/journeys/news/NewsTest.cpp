@@ -95,18 +95,22 @@ TEST_F(News, CanBeLeftAtAnyMomentOfLoading) {
     }
 }
 
-TEST_F(News, AFirstVisitWithoutANetworkSaysSoAndALaterOneLoads) {
+TEST_F(News, AFirstVisitWithoutANetworkSaysSoOnThePageForAsLongAsItStandsAndALaterOneLoads) {
     startAtHome();
+    const std::string note = Model::getWord("NO_CONTENT");
     server.offline = true;
     user.tap("AKTUALNOŚCI");
-    ASSERT_TRUE(user.waitUntil([&] { return seesMessage("NO_CONTENT"); }));
-    user.wait(4);
+    ASSERT_TRUE(user.waitUntil([&] { return user.sees(note); }));
+    user.wait(60);
+    EXPECT_TRUE(user.sees(note));
+    EXPECT_EQ(overPage(), "");
     EXPECT_TRUE(user.findAll<LoaderCircle>().empty());
     tapImage("newsCloseXIco");
 
     server.offline = false;
     tapAndSettle("AKTUALNOŚCI");
     EXPECT_TRUE(user.sees("Bądź głosem morświna"));
+    EXPECT_FALSE(user.sees(note));
 }
 
 TEST_F(News, APictureCutOffIsNeitherShownNorKeptAndTheNextStartAsksAgain) {
