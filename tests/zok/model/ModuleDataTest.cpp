@@ -214,6 +214,23 @@ TEST_F(ModuleDataTest, NeitherATypeNorAServerPathCanLeadElsewhere) {
     EXPECT_EQ(platform.network.requests.size(), 1U);
 }
 
+TEST_F(ModuleDataTest, TheDebugLogNamesWhatADownloadedModuleHoldsAndTheAppDoesNotRead) {
+    const auto publish = [this](std::string_view item, int date) {
+        server.setModule("water", base::concat("<data lastUpdate='", date, "'>", item, "</data>"), date);
+        start();
+        load("water");
+    };
+    publish("<item><url>a</url><content><plainText color='0x4A4A4A'>A</plainText></content></item>",
+            DATE + 10);
+    EXPECT_FALSE(platform.log.contains("The module water holds"));
+
+    publish("<item><url>a</url><nazwa>A</nazwa><content><plainText kolor='1'>A</plainText></content></item>",
+            DATE + 20);
+    EXPECT_TRUE(
+        platform.log.contains("The module water holds the element nazwa, which the app does not read"));
+    EXPECT_TRUE(platform.log.contains("The module water holds the attribute plainText@kolor"));
+}
+
 TEST_F(ModuleDataTest, ALoadFillsTheCacheAndTheDiskAfterItsPageHasLeft) {
     start();
     ModuleData(section("news")).load();
