@@ -86,10 +86,17 @@ TEST_F(Challenges, WithoutANetworkThePanelSaysSoAndLeadsBackAndALaterVisitLoads)
     openPage("ChallengesMain");
     ASSERT_TRUE(user.waitUntil([&] { return user.sees(note); }));
     user.wait(60);
-    EXPECT_TRUE(user.sees(note));
+    ASSERT_TRUE(user.sees(note));
     EXPECT_EQ(overPage(), "");
     EXPECT_TRUE(user.findAll<LoaderCircle>().empty());
-    EXPECT_TRUE(user.seesPart("Zobacz, czego się podejmiemy"));
+    // On the panel, between the introduction and the bottom bar.
+    const auto texts = user.findAll<TextField>();
+    const auto introduction = std::ranges::find_if(
+        texts, [](const auto& field) { return base::contains(field->text(), "Zobacz, czego"); });
+    ASSERT_NE(introduction, texts.end());
+    const Rect shown = user.findText(note)->stageBounds();
+    EXPECT_GT(shown.y, (*introduction)->stageBounds().bottom());
+    EXPECT_LT(shown.bottom(), stageHeight() - headerHeight());
     tapAndSettle("NASTĘPNE");
     EXPECT_EQ(page(), "/ChallengesMain");
     tapAndSettle("POPRZEDNIE");

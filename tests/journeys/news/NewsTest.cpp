@@ -4,6 +4,7 @@
 #include "zok/model/data/ShareData.h"
 #include "zok/view/Design.h"
 #include "zok/view/pages/modules/news/NewsImage.h"
+#include "zok/view/pages/modules/news/NewsItemPage.h"
 #include "zok/view/pages/modules/news/NewsThumbImage.h"
 #include "zok/view/ui/preloader/LoaderCircle.h"
 
@@ -102,7 +103,8 @@ TEST_F(News, AFirstVisitWithoutANetworkSaysSoOnThePageForAsLongAsItStandsAndALat
     user.tap("AKTUALNOŚCI");
     ASSERT_TRUE(user.waitUntil([&] { return user.sees(note); }));
     user.wait(60);
-    EXPECT_TRUE(user.sees(note));
+    ASSERT_TRUE(user.sees(note));
+    EXPECT_TRUE(NewsItemPage::frameArea().contains(user.findText(note)->stageBounds()));
     EXPECT_EQ(overPage(), "");
     EXPECT_TRUE(user.findAll<LoaderCircle>().empty());
     tapImage("newsCloseXIco");
