@@ -14,8 +14,9 @@ namespace {
 using display::DisplayObject;
 using platform::TouchPhase;
 
-std::string asRead(const display::TextField& field) {
-    return base::replaceAll(field.text(), base::NO_BREAK_SPACE, " ");
+/// A no-break space reads as a space, in what is shown and in what a test looks for alike.
+std::string asRead(std::string_view text) {
+    return base::replaceAll(text, base::NO_BREAK_SPACE, " ");
 }
 
 void collect(const display::Sprite& parent, display::Sprite::Children& all) {
@@ -87,19 +88,19 @@ std::vector<std::string> Driver::texts() const {
     std::vector<std::string> shown;
     for (const auto& field : findAll<display::TextField>()) {
         if (isOnScreen(*field))
-            shown.push_back(asRead(*field));
+            shown.push_back(asRead(field->text()));
     }
     return shown;
 }
 
 bool Driver::seesPart(std::string_view part) const {
-    return std::ranges::any_of(texts(),
-                               [part](const std::string& text) { return base::contains(text, part); });
+    return std::ranges::any_of(
+        texts(), [wanted = asRead(part)](const std::string& text) { return base::contains(text, wanted); });
 }
 
 std::shared_ptr<display::TextField> Driver::findText(std::string_view text) const {
     return topmost(findAll<display::TextField>(),
-                   [text](const auto& field) { return asRead(field) == text; });
+                   [wanted = asRead(text)](const auto& field) { return asRead(field.text()) == wanted; });
 }
 
 std::shared_ptr<display::Image> Driver::findImage(std::string_view texture) const {

@@ -171,7 +171,8 @@ public:
     bool runErrand() {
         const auto succeeded = [this] { return user.sees(Model::getWord(_errand.success)); };
         // A silent server keeps the user waiting once for the module and once for a picture.
-        const double patience = serverFault ? 20 : 4;
+        constexpr double SILENT_SECONDS = platform::Network::TIMEOUT_MS / 1000.0;
+        const double patience = (serverFault ? 2 * SILENT_SECONDS : 0) + 4;
         openPage(_errand.address);
         user.waitUntil([this] { return !platform.hasPendingIo() && user.settle(); }, patience);
         if (overPage() == "FormPopup")

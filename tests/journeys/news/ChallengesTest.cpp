@@ -79,15 +79,33 @@ TEST_F(Challenges, CanBeLeftAtAnyMomentOfLoading) {
     EXPECT_EQ(server.requestCount("/pl/challenges"), 5);
 }
 
-TEST_F(Challenges, WithoutANetworkTheSectionSaysSo) {
+TEST_F(Challenges, WithoutANetworkThePanelSaysSoAndLeadsBackAndALaterVisitLoads) {
     startAtHome();
+    const std::string note = Model::getWord("NO_CONTENT");
     server.offline = true;
     openPage("ChallengesMain");
-    ASSERT_TRUE(user.waitUntil([&] { return seesMessage("NO_CONTENT"); }));
-    user.wait(4);
+    ASSERT_TRUE(user.waitUntil([&] { return user.sees(note); }));
+    user.wait(60);
+    ASSERT_TRUE(user.sees(note));
+    EXPECT_EQ(overPage(), "");
     EXPECT_TRUE(user.findAll<LoaderCircle>().empty());
-    goBack();
+    // On the panel, between the introduction and the bottom bar.
+    const auto texts = user.findAll<TextField>();
+    const auto introduction = std::ranges::find_if(
+        texts, [](const auto& field) { return base::contains(field->text(), "Zobacz, czego"); });
+    ASSERT_NE(introduction, texts.end());
+    const Rect shown = user.findText(note)->stageBounds();
+    EXPECT_GT(shown.y, (*introduction)->stageBounds().bottom());
+    EXPECT_LT(shown.bottom(), stageHeight() - headerHeight());
+    tapAndSettle("NASTĘPNE");
+    EXPECT_EQ(page(), "/ChallengesMain");
+    tapAndSettle("POPRZEDNIE");
     EXPECT_EQ(page(), "/Lunvar");
+
+    server.offline = false;
+    tapAndSettle("WYZWANIA");
+    EXPECT_TRUE(seesTarget("70 000"));
+    EXPECT_FALSE(user.sees(note));
 }
 
 TEST_F(Challenges, DamagedOnesDoNotStandInTheWayOfTheOthers) {

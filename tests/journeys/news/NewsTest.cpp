@@ -4,6 +4,7 @@
 #include "zok/model/data/ShareData.h"
 #include "zok/view/Design.h"
 #include "zok/view/pages/modules/news/NewsImage.h"
+#include "zok/view/pages/modules/news/NewsItemPage.h"
 #include "zok/view/pages/modules/news/NewsThumbImage.h"
 #include "zok/view/ui/preloader/LoaderCircle.h"
 
@@ -95,18 +96,23 @@ TEST_F(News, CanBeLeftAtAnyMomentOfLoading) {
     }
 }
 
-TEST_F(News, AFirstVisitWithoutANetworkSaysSoAndALaterOneLoads) {
+TEST_F(News, AFirstVisitWithoutANetworkSaysSoOnThePageForAsLongAsItStandsAndALaterOneLoads) {
     startAtHome();
+    const std::string note = Model::getWord("NO_CONTENT");
     server.offline = true;
     user.tap("AKTUALNOŚCI");
-    ASSERT_TRUE(user.waitUntil([&] { return seesMessage("NO_CONTENT"); }));
-    user.wait(4);
+    ASSERT_TRUE(user.waitUntil([&] { return user.sees(note); }));
+    user.wait(60);
+    ASSERT_TRUE(user.sees(note));
+    EXPECT_TRUE(NewsItemPage::frameArea().contains(user.findText(note)->stageBounds()));
+    EXPECT_EQ(overPage(), "");
     EXPECT_TRUE(user.findAll<LoaderCircle>().empty());
     tapImage("newsCloseXIco");
 
     server.offline = false;
     tapAndSettle("AKTUALNOŚCI");
     EXPECT_TRUE(user.sees("Bądź głosem morświna"));
+    EXPECT_FALSE(user.sees(note));
 }
 
 TEST_F(News, APictureCutOffIsNeitherShownNorKeptAndTheNextStartAsksAgain) {

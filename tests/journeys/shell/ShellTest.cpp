@@ -101,7 +101,7 @@ TEST_F(Shell, TheLaunchPictureStaysUntilTheFirstBackground) {
 TEST_F(Shell, TheFirstPageOpensAlsoWhenTheServerIsSilentOrDripsTheListing) {
     const std::pair<const char*, test::Response> servers[] = {
         {"silent", test::Response::silence()},
-        {"dripping", test::Response::dripping("<data/>", 60'000)},
+        {"dripping", test::Response::dripping("<data/>", 2 * platform::Network::CREEP_MS)},
     };
     std::vector<double> startMs;
     for (const auto& [kind, listing] : servers) {

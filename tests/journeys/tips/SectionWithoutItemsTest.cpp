@@ -24,7 +24,9 @@ TEST_P(SectionsWithoutItems, SayThatThereIsNothingToShow) {
     server.setModule(GetParam().module, UNREACHABLE_ITEMS);
     startAtHome();
     open(GetParam().address);
-    EXPECT_TRUE(user.waitUntil([&] { return seesMessage("NO_CONTENT"); }, 3)) << page();
+    // In a message, or on the page itself where the page has a place for it.
+    const auto saysSo = [&] { return seesMessage("NO_CONTENT") || user.sees(Model::getWord("NO_CONTENT")); };
+    EXPECT_TRUE(user.waitUntil(saysSo, 3)) << page();
     EXPECT_FALSE(user.seesPart("adres"));
 }
 

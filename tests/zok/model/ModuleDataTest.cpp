@@ -10,12 +10,23 @@ using quillaby::Entry;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int DATE = test::FakeServer::SHIPPED_DATE;
+/// The date of this test's own copies, whatever the shipped content says.
+constexpr int DATE = 1'700'000'000;
 constexpr const char* LOGIN_PAGE = "<html><body>Zaloguj się do Wi-Fi</body></html>";
 
 std::string moduleFrom(std::string_view origin, int date = DATE) {
     return base::concat("<data origin='", origin, "' lastUpdate='", date, "'/>");
 }
+
+std::string listed(std::string_view type, std::string_view path) {
+    return base::concat("<item><type>", type, "</type><xmlCmsUrl>", path, "</xmlCmsUrl><lastUpdate>", DATE,
+                        "</lastUpdate></item>");
+}
+
+/// The app's own listing: a type listed twice is found at its first place.
+const std::string APP_LISTING = base::concat(
+    "<data>", listed("news", "/pl/news"), listed("shoping", "/pl/tips/shoping"),
+    listed("water", "/pl/tips/home/water"), listed("shoping", "/pl/tips/shoping/shoping"), "</data>");
 
 std::string stored(std::string_view type) {
     return AppModel::LOCAL_STORAGE + VersionData::getXMLPath(type);
@@ -31,7 +42,12 @@ Entry section(std::string_view moduleType) {
 
 class ModuleDataTest : public ModelFixture {
 protected:
-    ModuleDataTest() { platform.files.setApplicationFile("data/xml/water.xml", moduleFrom("app")); }
+    ModuleDataTest() {
+        platform.files.setApplicationFile("data/xml/version.xml", APP_LISTING);
+        platform.files.setApplicationFile("data/xml/water.xml", moduleFrom("app"));
+        server.setModule("water", moduleFrom("server"), DATE);
+        server.setModule("news", moduleFrom("server"));
+    }
 
     /// Begins as a new run of the app does.
     VersionData& start() {
@@ -97,13 +113,17 @@ TEST_F(ModuleDataTest, AFailedDownloadLeavesTheOldCopyInUseAndWhole) {
 }
 
 TEST_F(ModuleDataTest, AModuleThatDripsInIsAwaitedOnlyUntilTheDeadline) {
-    for (const auto& [dripMs, origin] : {std::pair{5000, "server"}, {60'000, "nothing"}}) {
+    using platform::Network;
+    // Time to read the copy on the phone and to settle, beside the download's own.
+    constexpr double MARGIN_MS = 2000;
+    for (const auto& [dripMs, origin] :
+         {std::pair{Network::DEADLINE_MS - MARGIN_MS, "server"}, {2 * Network::CREEP_MS, "nothing"}}) {
         server.setResponse("/pl/news", test::Response::dripping(moduleFrom("server"), dripMs));
         documents.erase(stored("news"));
         start();
         const double askedAt = platform.clock.elapsedMs();
         EXPECT_EQ(load("news"), origin) << dripMs;
-        EXPECT_LT(platform.clock.elapsedMs() - askedAt, platform::Network::DEADLINE_MS + 2000) << dripMs;
+        EXPECT_LT(platform.clock.elapsedMs() - askedAt, Network::DEADLINE_MS + MARGIN_MS) << dripMs;
     }
 }
 
@@ -192,6 +212,23 @@ TEST_F(ModuleDataTest, NeitherATypeNorAServerPathCanLeadElsewhere) {
     for (const char* type : {"news", "../xml/water", ""})
         EXPECT_EQ(load(type), "nothing") << type;
     EXPECT_EQ(platform.network.requests.size(), 1U);
+}
+
+TEST_F(ModuleDataTest, TheDebugLogNamesWhatADownloadedModuleHoldsAndTheAppDoesNotRead) {
+    const auto publish = [this](std::string_view item, int date) {
+        server.setModule("water", base::concat("<data lastUpdate='", date, "'>", item, "</data>"), date);
+        start();
+        load("water");
+    };
+    publish("<item><url>a</url><content><plainText color='0x4A4A4A'>A</plainText></content></item>",
+            DATE + 10);
+    EXPECT_FALSE(platform.log.contains("The module water holds"));
+
+    publish("<item><url>a</url><nazwa>A</nazwa><content><plainText kolor='1'>A</plainText></content></item>",
+            DATE + 20);
+    EXPECT_TRUE(
+        platform.log.contains("The module water holds the element nazwa, which the app does not read"));
+    EXPECT_TRUE(platform.log.contains("The module water holds the attribute plainText@kolor"));
 }
 
 TEST_F(ModuleDataTest, ALoadFillsTheCacheAndTheDiskAfterItsPageHasLeft) {

@@ -1,11 +1,13 @@
 #include "zok/model/data/ModuleLoad.h"
 
 #include "base/Log.h"
+#include "base/Text.h"
 #include "base/Url.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "zok/model/AppModel.h"
 #include "zok/model/VersionData.h"
+#include "zok/model/data/ContentNames.h"
 #include "zok/model/data/DataFile.h"
 
 namespace zok {
@@ -24,6 +26,16 @@ bool isPlainName(std::string_view type) {
 
 DataFile fileOf(std::string_view type) {
     return {VersionData::getXMLPath(type)};
+}
+
+/// What the server has begun to send and this app does not read is left out of the pages without a word, so
+/// the debug log names it.
+void noteUnknownNames(std::string_view type, const Xml& document) {
+    for (const std::string& name : ContentNames::unknownIn(document, ContentNames::Kind::Module)) {
+        const bool isAttribute = base::contains(name, "@");
+        base::log("The module ", type, " holds the ", isAttribute ? "attribute " : "element ", name,
+                  ", which the app does not read");
+    }
 }
 
 } // namespace
@@ -62,6 +74,7 @@ void ModuleLoad::download(const Xml& copy) const {
         return;
     }
     const auto onDownloaded = [load = *this, copy](const Xml& document, DataFile::Failure) {
+        noteUnknownNames(load._type, document);
         load.remember(document);
         load._done(document ? document : copy);
     };

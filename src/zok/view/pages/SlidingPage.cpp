@@ -1,5 +1,7 @@
 #include "zok/view/pages/SlidingPage.h"
 
+#include <algorithm>
+
 namespace zok {
 
 void SlidingPage::slideIn() {
@@ -17,6 +19,16 @@ void SlidingPage::hideAndDestroy() {
 void SlidingPage::reportNoContent() {
     // Not at once: the change of the main layer that is building this page would close the popup again.
     juggler().delayCall(transition().showTime, {whileShown(), [] { showMessage("NO_CONTENT", 3); }});
+}
+
+std::shared_ptr<TextField> SlidingPage::addNoContentNote(const TextFormat& format, const Rect& area) {
+    constexpr double NOTE_WIDTH = 0.8;
+    const auto note = paragraph(std::min(NOTE_WIDTH * stageWidth(), area.width),
+                                bindShortWords(Model::getWord("NO_CONTENT")), format);
+    note->setPosition(whole(area.x + (area.width - note->width()) / 2),
+                      whole(area.y + (area.height - note->height()) / 2));
+    addChild(note);
+    return note;
 }
 
 } // namespace zok

@@ -21,8 +21,11 @@ protected:
     /// Owns callbacks until the page starts leaving: `delayCall(1, {whileShown(), [this] { ... }})`.
     [[nodiscard]] const base::Owner& whileShown() const { return _whileShown; }
 
-    /// Tells the user that the section has nothing to show.
+    /// Tells the user that the section has nothing to show, in a message that closes by itself.
     void reportNoContent();
+    /// Says the same on the page, in its face and colour, centred in that part of the screen. It stays for
+    /// as long as the page, and the next visit, which may bring the module, builds the page anew.
+    std::shared_ptr<TextField> addNoContentNote(const TextFormat& format, const Rect& area);
 
 private:
     /// Ends for good, so that a callback made during the slide out is dead too.

@@ -33,12 +33,18 @@ void ChallengesMain::initSubPage() {
         paragraph(0.88 * stageWidth(), bindShortWords(data()->text("topText").value_or("")),
                   arialFont(units(26), AppModel::COLOR_BEIGE));
     addCentered(*this, introduction, headerHeight() + margin);
-    if (data()->childrens.isEmpty())
-        return reportNoContent();
-
     const double top = introduction->bottom() + margin;
-    data()->set(PANEL_TOP, top);
     add<Quad>(stageWidth(), stageHeight() - top, AppModel::COLOR_BTNS)->setY(top);
+    if (data()->childrens.isEmpty()) {
+        addNoContentNote(bigFont(units(42), AppModel::COLOR_BEIGE),
+                         {0, top, stageWidth(), stageHeight() - headerHeight() - top});
+        // The bottom bar's left button leads back to the campaign, as it does from the first challenge.
+        AppModel::addEventListener(AppModel::LEFT_CLICK,
+                                   {whileShown(), [] { openPage("Lunvar", Anim::FROM_LEFT); }});
+        return;
+    }
+
+    data()->set(PANEL_TOP, top);
     addChild(pageManager());
     openPage(data()->childrensArray().front()->fullUrl);
 }

@@ -34,8 +34,12 @@ void share(const Xml& link) {
 
 } // namespace
 
+Rect NewsItemPage::frameArea() {
+    return {0.04 * stageWidth(), 0.4 * stageHeight(), 0.92 * stageWidth(), 0.58 * stageHeight()};
+}
+
 void NewsItemPage::init() {
-    const Rect frame{0.04 * stageWidth(), 0.4 * stageHeight(), 0.92 * stageWidth(), 0.58 * stageHeight()};
+    const Rect frame = frameArea();
     const auto border = strokeFrame("newsStroke");
     border->setBounds(frame);
     addChild(border);

@@ -9,6 +9,10 @@ struct Neighbour;
 
 /// One news item or certificate: a picture above a frame with its text and arrows to its neighbours.
 class NewsItemPage final : public SlidingPage {
+public:
+    /// Where the frame of the text stands, below the picture.
+    [[nodiscard]] static Rect frameArea();
+
 protected:
     void init() override;
     void onShowAnim() override;
