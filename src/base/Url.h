@@ -23,10 +23,12 @@ namespace base {
 [[nodiscard]] std::string percentDecode(std::string_view text);
 
 /// The plain file name that an address gives: the last segment of its path that holds anything, without
-/// query or fragment, decoded; of that, what follows its last slash, without the characters that a plain
-/// name may not hold, the leading dots and, past 200 bytes, the end of its stem.
-/// "/dzwonki/kuku%C5%82ka.mp3?v=2" gives "kukułka.mp3", ".../..%2F..%2Fwilk.mp3" "wilk.mp3";
-/// "http://zok.example" and ".../%2E%2E" give none.
+/// query or fragment, decoded; of that, what follows its last slash, in Unicode's composed form, without the
+/// characters that a plain name may not hold or that show as nothing (controls, bidirectional and other
+/// format characters), the leading dots, the dots and spaces at its end and, past 200 bytes, the end of
+/// its stem. "/dzwonki/kuku%C5%82ka.mp3?v=2" gives "kukułka.mp3", ".../..%2F..%2Fwilk.mp3" "wilk.mp3";
+/// "http://zok.example", ".../%2E%2E" and ".../.mp3", which would be only an extension, give none, and the
+/// caller's own fixed name stands in.
 [[nodiscard]] std::optional<std::string> fileNameOf(std::string_view address);
 
 } // namespace base

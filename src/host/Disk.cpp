@@ -24,6 +24,11 @@ namespace fs = std::filesystem;
 constexpr const char* TEMPORARY_PREFIX = ".partial-";
 constexpr int TEMPORARY_DIGITS = 8;
 
+SystemCalls& systemCalls() {
+    static SystemCalls calls = SystemCalls::ofTheSystem();
+    return calls;
+}
+
 SyncWatcher& syncWatcher() {
     static SyncWatcher watcher;
     return watcher;
@@ -60,7 +65,7 @@ int writeAll(int descriptor, std::string_view bytes) {
 int syncNow(int descriptor, const fs::path& path) {
     if (syncWatcher())
         syncWatcher()(path);
-    return ::fsync(descriptor) == 0 ? 0 : errno;
+    return systemCalls().sync(descriptor) == 0 ? 0 : errno;
 }
 
 /// Makes the folder's list of names durable, so that a file renamed or created in it stays there after a
@@ -100,6 +105,26 @@ std::pair<int, int> createTemporary(const fs::path& folder, Readers readers, fs:
     return {-1, EEXIST};
 }
 
+/// Moves the file to the name unless something holds it, also where the file system refuses to be asked that
+/// in one call. Gives the error, or 0.
+int moveWithoutReplacing(const fs::path& from, const fs::path& to) {
+    const SystemCalls& calls = systemCalls();
+    if (calls.renameWithoutReplacing(from.c_str(), to.c_str()) == 0)
+        return 0;
+    // Some file systems, such as FAT through FUSE, refuse the flag. A link, too, never takes a name in use.
+    if (errno != EINVAL)
+        return errno;
+    if (calls.link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    if (::unlink(from.c_str()) != 0) {
+        // The file is in place; the next start removes the copy.
+        const int failure = errno;
+        base::log("Cannot remove ", from.string(), " after linking it to ", to.string(), ": ",
+                  reasonOf(failure));
+    }
+    return 0;
+}
+
 /// Gives the path that the copy took, or none and the error.
 using Placing = std::function<std::pair<fs::path, int>(const fs::path& temporary)>;
 
@@ -127,14 +152,32 @@ std::pair<fs::path, int> writeThroughTemporary(const fs::path& folder, std::stri
         ::unlink(temporary.c_str());
         return {{}, failure};
     }
+    // The file is whole at its name now, so the write is done: were it reported failed, a retry would
+    // only make a second copy.
     for (const fs::path& changed : changedFolders) {
         if (const int syncing = syncFolder(changed); syncing != 0)
-            return {{}, syncing};
+            base::log("Cannot sync the folder ", changed.string(), " after writing ", placed.string(), ": ",
+                      reasonOf(syncing));
     }
     return {placed, 0};
 }
 
 } // namespace
+
+SystemCalls SystemCalls::ofTheSystem() {
+    return {
+        .renameWithoutReplacing =
+            [](const char* from, const char* to) {
+                return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+            },
+        .link = [](const char* existing, const char* name) { return ::link(existing, name); },
+        .sync = [](int descriptor) { return ::fsync(descriptor); },
+    };
+}
+
+void setSystemCalls(SystemCalls calls) {
+    systemCalls() = std::move(calls);
+}
 
 void setSyncWatcher(SyncWatcher watcher) {
     syncWatcher() = std::move(watcher);
@@ -167,10 +210,9 @@ std::optional<QString> addFile(const QString& stem, const QString& suffix, std::
     const auto takeUnusedName = [&](const fs::path& temporary) -> std::pair<fs::path, int> {
         for (int number = 1;; ++number) {
             const fs::path candidate = numbered(first, number, suffix.toStdString());
-            if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0)
-                return {candidate, 0};
-            if (errno != EEXIST)
-                return {{}, errno};
+            const int failure = moveWithoutReplacing(temporary, candidate);
+            if (failure != EEXIST)
+                return {failure == 0 ? candidate : fs::path(), failure};
         }
     };
     const auto [added, failure] =

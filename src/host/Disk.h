@@ -16,7 +16,8 @@ enum class Readers { Anyone, OwnerOnly };
 
 [[nodiscard]] platform::Bytes readFile(const QString& path);
 /// Creates missing folders. A failure or a crash leaves the old file whole, or the new one, never a part of
-/// either; once it is done, the new one survives a power cut. A failure is logged with the system's reason.
+/// either. It is done once the new file is whole at its name, and then survives a power cut unless a folder
+/// could not be synced. A failure, of the write or of a sync after it, is logged with the system's reason.
 [[nodiscard]] bool replaceFile(const QString& path, std::string_view bytes, Readers readers);
 /// Writes a new file, as `replaceFile` does, under the first of "<stem><suffix>", "<stem>-2<suffix>", …
 /// that nothing holds when it is moved there, neither a file nor a link nor anything else; gives its path.
@@ -27,6 +28,20 @@ enum class Readers { Anyone, OwnerOnly };
 int removeLeftovers(const QString& folder);
 /// The first of "<stem><suffix>", "<stem>-2<suffix>", … that names nothing yet, not even a broken link.
 [[nodiscard]] QString unusedPath(const QString& stem, const QString& suffix);
+
+/// The calls by which a write places its file and makes it durable. Each gives 0, or -1 with `errno` set, as
+/// the system does. A test puts others in their place to be a file system that fails or lacks a feature, and
+/// sets them only before it writes.
+struct SystemCalls {
+    /// Moves the file to the name unless something holds that name already (`RENAME_NOREPLACE`).
+    std::function<int(const char* from, const char* to)> renameWithoutReplacing;
+    std::function<int(const char* existing, const char* name)> link;
+    std::function<int(int descriptor)> sync;
+
+    /// What the system itself does.
+    [[nodiscard]] static SystemCalls ofTheSystem();
+};
+void setSystemCalls(SystemCalls calls);
 
 /// Told of each file and folder that a write makes durable, in that order, so that a test can see what a
 /// power cut would leave. Set only by a test, before it writes.

@@ -29,14 +29,19 @@ std::string readServer(std::string address) {
     return address;
 }
 
+/// "640x1136"; "640:1136" reads too, the form in which the size was once shown.
 QSize readSize(const std::string& text) {
+    const std::size_t separator = text.find_first_of("x:");
     const auto side = [&text](std::string_view digits) {
         const int pixels = QByteArrayView(digits).toInt();
         if (pixels < SMALLEST_SIDE || pixels > LARGEST_SIDE)
             refuse("--size needs WxH, each from ", SMALLEST_SIDE, " to ", LARGEST_SIDE, ", not '", text, "'");
         return pixels;
     };
-    return {side(base::beforeFirst(text, "x")), side(base::afterFirst(text, "x"))};
+    const std::string_view width = std::string_view(text).substr(0, separator);
+    const std::string_view height =
+        separator == std::string::npos ? "" : std::string_view(text).substr(separator + 1);
+    return {side(width), side(height)};
 }
 
 DeviceKind readDevice(const std::string& name) {
@@ -87,7 +92,7 @@ std::string Options::usage() {
   --server URL          the content server, http or https (default: )" ZOK_SERVER R"()
   --data-dir DIR        keep the documents, the local store and the gallery beneath DIR
                         (default: your standard folders)
-  --size WxH            the window in pixels (default: 640:1136, fitted to the screen)
+  --size WxH            the window in pixels (default: 640x1136, fitted to the screen)
   --device android|ios  the kind of phone to behave as (default: android)
   --push-token TEXT     the token that push registration hands out (default: none)
   --verbose             write the debug log to stderr

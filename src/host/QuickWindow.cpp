@@ -93,6 +93,9 @@ void QuickWindow::requestFrame() {
 
 void QuickWindow::timerEvent(QTimerEvent*) {
     _frameTimer.stop();
+    // What Qt draws while a resize is on its way may take the old size of the window's surface.
+    if (std::exchange(_fittedSinceFrame, false))
+        _window.update();
     frame.emit();
 }
 
@@ -140,6 +143,8 @@ void QuickWindow::fitCanvas() {
     const QSizeF margin = (room - _canvas.size() * _canvas.scale()) / 2;
     _canvas.setPosition(QPoint(qRound(margin.width()), qRound(margin.height())));
     drawThroughTexture(_canvas, pixels.width() < _canvas.width() || pixels.height() < _canvas.height());
+    _fittedSinceFrame = true;
+    requestFrame();
     canvasFitted.emit();
 }
 

@@ -51,6 +51,9 @@ private:
     Clock::time_point _frameDue;
     base::Callback<> _onCapturedBack;
     int _handledKey = 0;
+    /// The canvas was fitted since the last frame, so the window must be drawn again even if the stage is
+    /// not.
+    bool _fittedSinceFrame = false;
     bool _wasExposed = false;
     bool _inBackground = false;
 };

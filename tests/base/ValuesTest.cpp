@@ -79,11 +79,29 @@ TEST(Url, AnAddressGivesAPlainNameMadeFromTheLastSegmentOfItsPath) {
         {"/a/%2E%2E", std::nullopt},
         {"/a/x%2F", std::nullopt},
         {"/a/%00", std::nullopt},
+        {"/a/%C2%85x%E2%80%AEgpj.mp3", "xgpj.mp3"},
+        {"/a/%E2%81%A6x%E2%81%A9%E2%80%8E.mp3", "x.mp3"},
+        {"/a/x%E2%80%8B%E2%80%8D%EF%BB%BF%C2%AD%E2%81%A0.mp3", "x.mp3"},
+        {"/a/%E2%80%8D", std::nullopt},
+        {"/a/%E2%80%8B.mp3", std::nullopt},
+        {"/a/z%CC%87aba.mp3", "żaba.mp3"},
+        {"/a/x.mp3.%20.%20", "x.mp3"},
+        {"/a/x%20", "x"},
+        {"/a/%20.%20", std::nullopt},
+        {"/a/.mp3", std::nullopt},
+        {"/a/..mp3", std::nullopt},
+        {"/a/.x.mp3", "x.mp3"},
     };
     for (const auto& [address, name] : cases) {
         EXPECT_EQ(fileNameOf(address), name) << address;
         EXPECT_TRUE(!name || isPlainFileName(*name)) << address;
     }
+    // A stem of one four-byte letter cannot be cut to make room for so long an extension.
+    for (const std::size_t extension : {197, 198, 199}) {
+        const std::string address = "/a/🐟." + std::string(extension - 1, 'b');
+        EXPECT_EQ(fileNameOf(address), std::nullopt) << extension;
+    }
+    EXPECT_EQ(fileNameOf("/a/🐟." + std::string(195, 'b')), "🐟." + std::string(195, 'b'));
 }
 
 TEST(Xml, WhatIsNotOneSoundDocumentDoesNotParse) {

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "host/DiskFiles.h"
 #include "host/DiskStore.h"
+#include "host/FakeFileSystem.h"
 #include "host/QtFixture.h"
 
 #include <QDir>
@@ -120,6 +121,36 @@ TEST_F(Disk, AWriteIsDoneOnceTheFileAndEveryFolderWhoseNamesChangedAreOnTheDisk)
                         ElementsAre(Pair(StartsWith("documents/.partial-"), false), Pair("documents", true)))
                 << target.toStdString();
     }
+}
+
+TEST_F(Disk, AWriteWhoseFileIsInPlaceIsDoneAlsoWhenAFolderCannotBeSynced) {
+    ASSERT_TRUE(files.write(File::documents("old.xml"), "old"));
+    std::vector<std::string> log;
+    base::setLogSink([&](base::LogLevel, std::string_view line) { log.emplace_back(line); });
+    {
+        const test::FakeFileSystem failingDisk(test::FakeFileSystem::failingSyncs(S_IFDIR, EIO));
+        EXPECT_TRUE(files.write(File::documents("a/b/news.xml"), "new"));
+        EXPECT_TRUE(files.write(File::documents("old.xml"), "new"));
+        EXPECT_TRUE(addFile(path("documents/zok"), ".jpg", "new"));
+    }
+    {
+        // Until the file itself is on the disk, though, it may not take its name.
+        const test::FakeFileSystem failingDisk(test::FakeFileSystem::failingSyncs(S_IFREG, EIO));
+        EXPECT_FALSE(files.write(File::documents("old.xml"), "newer"));
+        EXPECT_FALSE(addFile(path("documents/zok"), ".jpg", "newer"));
+    }
+    base::setLogSink(nullptr);
+
+    EXPECT_EQ(filesIn("documents"), (std::set<std::string>{"a/b/news.xml", "old.xml", "zok.jpg"}));
+    for (const char* file : {"a/b/news.xml", "old.xml", "zok.jpg"})
+        EXPECT_EQ(files.readNow(File::documents(file)), "new") << file;
+    const auto folderNotSynced = [](const char* folder) {
+        return testing::AllOf(testing::StartsWith("Cannot sync the folder "), testing::HasSubstr(folder),
+                              testing::EndsWith(std::strerror(EIO)));
+    };
+    EXPECT_THAT(log, testing::IsSupersetOf({folderNotSynced("documents/a/b after"),
+                                            folderNotSynced("documents/a after"),
+                                            folderNotSynced("documents after")}));
 }
 
 TEST_F(Disk, ALargeWriteIsDoneAwayFromTheAppsThreadAndInTurn) {

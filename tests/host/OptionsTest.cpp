@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace host {
 namespace {
 
@@ -17,6 +19,19 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_TRUE(options.verbose);
 }
 
+TEST(Options, TheSizeIsReadInTheFormThatTheHelpAndTheRefusalShow) {
+    const std::string usage = Options::usage();
+    std::smatch shown;
+    ASSERT_TRUE(std::regex_search(usage, shown, std::regex(R"(--size (\S+) .*\(default: ([^,]+),)")));
+    EXPECT_EQ(Options::parse({"--size", shown[2]}).size, QSize(640, 1136));
+    EXPECT_EQ(Options::parse({"--size=640:1136"}).size, QSize(640, 1136)) << "the form once shown";
+    EXPECT_THAT(
+        [] {
+            return Options::parse({"--size", "1x1"});
+        },
+        testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("--size needs " + shown[1].str())));
+}
+
 TEST(Options, RefusesABadOptionInOneLineThatNamesIt) {
     const std::vector<std::vector<std::string>> lines{
         {"--colour"},
@@ -29,6 +44,8 @@ TEST(Options, RefusesABadOptionInOneLineThatNamesIt) {
         {"--size", "0x1136"},
         {"--size", "640x99999999999"},
         {"--size", "640x1136x2"},
+        {"--size", "640:1136:2"},
+        {"--size", "x1136"},
         {"--device", "toaster"},
         {"--data-dir", ""},
     };

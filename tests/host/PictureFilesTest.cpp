@@ -1,6 +1,7 @@
 #include "host/PictureFiles.h"
 
 #include "host/Disk.h"
+#include "host/FakeFileSystem.h"
 #include "host/QtFixture.h"
 
 #include <QBuffer>
@@ -89,6 +90,34 @@ TEST_F(Pictures, WhateverHoldsANameInTheGalleryKeepsIt) {
     EXPECT_EQ(fs::read_symlink(gallery("zok-las.jpg")), "album");
     EXPECT_TRUE(fs::is_fifo(gallery("zok-rzeka.jpg")));
     EXPECT_TRUE(fs::is_empty(gallery("album")) && fs::is_empty(gallery("zok-gory.jpg")));
+}
+
+TEST_F(Pictures, AGalleryThatRefusesToBeAskedNotToReplaceKeepsEveryNameAllTheSame) {
+    namespace fs = std::filesystem;
+    using host::SystemCalls;
+    using test::FakeFileSystem;
+    ASSERT_TRUE(QDir().mkpath(path("gallery")));
+    fs::create_symlink("nowhere.jpg", gallery("zok-zubr-2.jpg"));
+    const std::string red = jpegOf(Qt::red);
+    const std::string blue = jpegOf(Qt::blue);
+    {
+        const FakeFileSystem fat(FakeFileSystem::failing(&SystemCalls::renameWithoutReplacing, EINVAL));
+        ASSERT_TRUE(save("zok-zubr.jpg", red) && save("zok-zubr.jpg", blue));
+    }
+    {
+        // Nor does every one of those make links.
+        const FakeFileSystem neither(
+            FakeFileSystem::failing(&SystemCalls::link, EPERM,
+                                    FakeFileSystem::failing(&SystemCalls::renameWithoutReplacing, EINVAL)));
+        EXPECT_FALSE(save("zok-las.jpg", red));
+    }
+    EXPECT_EQ(readFile(path("gallery/zok-zubr.jpg")), red);
+    EXPECT_EQ(readFile(path("gallery/zok-zubr-3.jpg")), blue);
+    EXPECT_EQ(fs::read_symlink(gallery("zok-zubr-2.jpg")), "nowhere.jpg");
+    std::set<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(gallery("")))
+        kept.insert(entry.path().filename());
+    EXPECT_EQ(kept, (std::set<std::string>{"zok-zubr.jpg", "zok-zubr-2.jpg", "zok-zubr-3.jpg"}));
 }
 
 TEST_F(Pictures, WhatAKilledSaveLeftInTheGalleryIsRemovedAtTheNextStartAndNothingElse) {

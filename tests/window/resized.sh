@@ -16,6 +16,16 @@ web_page_fills_the_stage() {
 
 start_screen_and_server
 start_app Welcome_0
+# The page is at rest, so only the resize itself can have the stage drawn at its new place and size. The
+# larger window reaches below the screen.
+readonly WELCOME_SKY=320,100 WELCOME_TREES=60,500
+sky=$(colour_at $WELCOME_SKY) trees=$(colour_at $WELCOME_TREES)
+check test "$sky" != $BLACK -a "$trees" != $BLACK
+looks_as_before() { has_colour $WELCOME_SKY "$sky" && has_colour $WELCOME_TREES "$trees"; }
+resize 1280 2272 0 0 200
+wait_until looks_as_before
+resize 640 1136 0 0 100
+wait_until looks_as_before
 tap $WELCOME_LOWER_BUTTON Welcome_Name
 fill_in $WELCOME_NAME Nowak
 resize 1200 852 360 0 75
