@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 
 namespace server {
@@ -74,21 +75,54 @@ Listener::Listener(int port, ConnectionLimits limits, Serve serve)
         close(_listening);
         throw std::runtime_error("cannot make the signal that stops the server");
     }
-    for (std::size_t i = 0; i < limits.workers; ++i)
-        _workers.emplace_back([this] { serveConnections(); });
-    _acceptor = std::thread([this] { acceptConnections(); });
+    try {
+        start();
+    } catch (...) {
+        stop();
+        throw;
+    }
 }
 
 Listener::~Listener() {
+    stop();
+}
+
+void Listener::start() {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    int error = pthread_attr_setstacksize(&attributes, _limits.workerStackBytes);
+    const auto serve = [](void* listener) -> void* {
+        static_cast<Listener*>(listener)->serveConnections();
+        return nullptr;
+    };
+    while (error == 0 && _workers.size() < _limits.workers) {
+        pthread_t worker{};
+        error = pthread_create(&worker, &attributes, serve, this);
+        if (error == 0)
+            _workers.push_back(worker);
+    }
+    pthread_attr_destroy(&attributes);
+    if (error != 0)
+        throw std::runtime_error(base::concat("cannot start worker ", _workers.size() + 1, " of ",
+                                              _limits.workers, ": ", std::strerror(error)));
+    try {
+        _acceptor = std::thread([this] { acceptConnections(); });
+    } catch (const std::system_error& failure) {
+        throw std::runtime_error(base::concat("cannot start the acceptor: ", failure.what()));
+    }
+}
+
+void Listener::stop() {
     {
         const std::scoped_lock lock(_mutex);
         _isStopping = true;
     }
     _queued.notify_all();
     eventfd_write(_stopping, 1);
-    _acceptor.join();
-    for (std::thread& worker : _workers)
-        worker.join();
+    if (_acceptor.joinable())
+        _acceptor.join();
+    for (const pthread_t worker : _workers)
+        pthread_join(worker, nullptr);
     for (const Accepted& accepted : _waiting)
         close(accepted.socket);
     close(_listening);
