@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace server {
@@ -105,9 +106,12 @@ std::string_view Connection::method() const {
 void Connection::refuse(int status) {
     if (_sent > 0)
         return;
-    const std::string answer = base::concat("HTTP/1.1 ", status, ' ', reasonOf(status),
-                                            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    write(answer.data(), answer.size());
+    // Written without taking memory, as it also answers when there is none.
+    char answer[128];
+    const int size = std::snprintf(answer, sizeof answer,
+                                   "HTTP/1.1 %d %s\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
+                                   reasonOf(status).data());
+    write(answer, static_cast<std::size_t>(std::clamp(size, 0, static_cast<int>(sizeof answer) - 1)));
 }
 
 bool Connection::is_readable() const {

@@ -221,18 +221,19 @@ public:
         routeContent(*this, _folder, folder); // Last, as it takes every path that is left.
     }
 
-    /// Answers the one request that the connection carries.
+    /// Answers the one request that the connection carries. Memory that runs out on the way refuses the
+    /// request, and the other connections go on.
     void serve(Connection& connection) {
-        if (!connection.readHead())
-            return;
-        if (!isServedMethod(connection.method())) {
-            connection.refuse(METHOD_NOT_ALLOWED);
-            return;
-        }
-        // One request to a connection, so that no client keeps a worker between its requests.
-        const bool isLastRequest = true;
-        bool isClosedByClient = false;
         try {
+            if (!connection.readHead())
+                return;
+            if (!isServedMethod(connection.method())) {
+                connection.refuse(METHOD_NOT_ALLOWED);
+                return;
+            }
+            // One request to a connection, so that no client keeps a worker between its requests.
+            const bool isLastRequest = true;
+            bool isClosedByClient = false;
             // The library never sees a `Range` header of the client's: only the one range that the
             // connection has read, for the routes to answer.
             process_request(connection, isLastRequest, isClosedByClient, [&connection](Request& request) {

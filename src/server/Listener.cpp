@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -22,6 +23,8 @@ using namespace std::chrono_literals;
 
 /// How long the acceptor rests when the system has no descriptor or memory left for a connection.
 constexpr std::chrono::milliseconds REST_WITHOUT_RESOURCES = 100ms;
+/// How many overdue connections are taken from the queue at a time.
+constexpr std::size_t OVERDUE_BATCH = 64;
 
 int listeningSocket(int port) {
     const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -157,32 +160,42 @@ void Listener::admit(int socket) {
     {
         const std::scoped_lock lock(_mutex);
         // Every worker is busy and as many wait: more could not all be served within their wait.
-        if (_held < 2 * _limits.workers) {
-            ++_held;
-            _waiting.push_back(accepted);
-            _queued.notify_one();
-            return;
+        // A queue that finds no memory to grow refuses the connection as a full one does.
+        try {
+            if (_held < 2 * _limits.workers) {
+                _waiting.push_back(accepted);
+                ++_held;
+                _queued.notify_one();
+                return;
+            }
+        } catch (const std::bad_alloc&) {
         }
     }
     refuse(accepted);
 }
 
 std::optional<Clock::time_point> Listener::refuseOverdue() {
-    std::vector<Accepted> overdue;
-    std::optional<Clock::time_point> firstOverdue;
-    {
-        const std::scoped_lock lock(_mutex);
-        const auto now = Clock::now();
-        for (; !_waiting.empty() && _waiting.front().at + _limits.wait <= now; _waiting.pop_front()) {
-            overdue.push_back(_waiting.front());
-            --_held;
+    // A batch at a time, refused outside the lock, in room that is there already.
+    std::array<Accepted, OVERDUE_BATCH> overdue{};
+    for (;;) {
+        std::size_t count = 0;
+        std::optional<Clock::time_point> firstOverdue;
+        {
+            const std::scoped_lock lock(_mutex);
+            const auto now = Clock::now();
+            for (; count < overdue.size() && !_waiting.empty() && _waiting.front().at + _limits.wait <= now;
+                 _waiting.pop_front()) {
+                overdue[count++] = _waiting.front();
+                --_held;
+            }
+            if (!_waiting.empty())
+                firstOverdue = _waiting.front().at + _limits.wait;
         }
-        if (!_waiting.empty())
-            firstOverdue = _waiting.front().at + _limits.wait;
+        for (std::size_t i = 0; i < count; ++i)
+            refuse(overdue[i]);
+        if (count < overdue.size())
+            return firstOverdue;
     }
-    for (const Accepted& accepted : overdue)
-        refuse(accepted);
-    return firstOverdue;
 }
 
 void Listener::serveConnections() {
