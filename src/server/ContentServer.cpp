@@ -211,7 +211,7 @@ void configure(httplib::Server& http) {
 class Router final : public httplib::Server {
 public:
     Router(ZokService& service, const fs::path& folder, const ConnectionLimits& limits)
-        : _folder(folder), _decoding(MAX_DECODING_BYTES) {
+        : _folder(folder), _decoding(limits.decodingBytes) {
         // The library streams an answer only while it takes itself for listening, on a socket of its own
         // that it would close when told to stop. The listening here is the listener's, and it never is.
         svr_sock_ = LISTENING_ELSEWHERE;

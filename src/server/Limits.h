@@ -20,6 +20,9 @@ struct ConnectionLimits {
     /// The stack of each worker. Nothing that a worker runs needs more, so a parse that recursed on a
     /// client's bytes would end here rather than hold megabytes in every worker.
     std::size_t workerStackBytes = 1024 * 1024;
+    /// The memory that the calls being decoded at once may take, all workers together. Each call holds its
+    /// allowance while it is decoded and answered, and one that finds no room within `wait` is answered 503.
+    std::size_t decodingBytes = 16 * 1024 * 1024;
 };
 
 /// A request past any of these bounds is answered at once, and its connection ends.
@@ -34,8 +37,5 @@ inline constexpr std::size_t MAX_BODY_BYTES = 8 * 1024;
 inline constexpr std::size_t MAX_REQUEST_BYTES = 512 * 1024;
 /// A `Range` header's value; a longer one is no single range, and the whole file is sent.
 inline constexpr std::size_t MAX_RANGE_BYTES = 200;
-/// The memory that the calls being decoded at once may take, all workers together. Each call holds its
-/// allowance while it is decoded and answered, and one that finds no room within its wait is answered 503.
-inline constexpr std::size_t MAX_DECODING_BYTES = 16 * 1024 * 1024;
 
 } // namespace server

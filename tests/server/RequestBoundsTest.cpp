@@ -2,6 +2,7 @@
 
 #include "server/ContentServer.h"
 
+#include "amf/Reader.h"
 #include "base/Text.h"
 #include "server/ListingFolder.h"
 #include "server/RawConnection.h"
@@ -76,6 +77,19 @@ TEST_F(RequestBounds, ABodyCountsAsItInflatesAndIsReadOnlyForTheGateway) {
         EXPECT_EQ(answer->status, status) << path;
     }
     EXPECT_EQ(client.Put("/amf", "", amf::CONTENT_TYPE)->status, 405);
+}
+
+TEST(DecodingBounds, ACallThatFindsNoRoomToBeDecodedInTimeIsRefused) {
+    const Folder folder;
+    const std::string call = amf::encodeCall("ZokService.setDeviceId", {"token", "ios"});
+    const std::size_t allowance = amf::Reader::allowanceFor(call.size());
+    for (const auto& [room, status] : {std::pair{allowance, 200}, {allowance - 1, 503}}) {
+        const ContentServer server(folder.path, 0, {.wait = 100ms, .decodingBytes = room});
+        httplib::Client client(server.address());
+        const auto answer = client.Post("/amf", call, amf::CONTENT_TYPE);
+        ASSERT_TRUE(answer) << "no answer: " << httplib::to_string(answer.error());
+        EXPECT_EQ(answer->status, status) << room << " bytes of room";
+    }
 }
 
 TEST_F(RequestBounds, AnyMethodButGetHeadAndPostIsNotAllowed) {
