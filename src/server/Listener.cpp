@@ -159,8 +159,8 @@ void Listener::admit(int socket) {
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     {
         const std::scoped_lock lock(_mutex);
-        // Every worker is busy and as many wait: more could not all be served within their wait.
-        // A queue that finds no memory to grow refuses the connection as a full one does.
+        // Every worker is busy and as many wait: more could not all be served within their wait. A queue
+        // that finds no memory to grow refuses the connection as a full one does.
         try {
             if (_held < 2 * _limits.workers) {
                 _waiting.push_back(accepted);
