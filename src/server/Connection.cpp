@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace server {
@@ -25,11 +26,21 @@ std::string_view reasonOf(int status) {
         return "URI Too Long";
     case HEADERS_TOO_LARGE:
         return "Request Header Fields Too Large";
+    case METHOD_NOT_ALLOWED:
+        return "Method Not Allowed";
     case SERVICE_UNAVAILABLE:
         return "Service Unavailable";
     default:
         return "";
     }
+}
+
+/// Whether the header line has the name, in any case, with or without blanks before its colon.
+bool isHeader(std::string_view line, std::string_view name) {
+    if (line.size() <= name.size() || base::toLower(line.substr(0, name.size())) != name)
+        return false;
+    const std::size_t colon = line.find_first_not_of(" \t", name.size());
+    return colon != std::string_view::npos && line[colon] == ':';
 }
 
 bool isInterrupted() {
@@ -73,8 +84,10 @@ bool Connection::readHead() {
             }
             if (_buffer[scanned] != '\n')
                 continue;
-            if (lines > 0 && scanned == lineStart + 1 && _buffer[lineStart] == '\r')
+            if (lines > 0 && scanned == lineStart + 1 && _buffer[lineStart] == '\r') {
+                takeRange(lineStart);
                 return true;
+            }
             if (++lines > 1 + MAX_HEADER_LINES) {
                 refuse(HEADERS_TOO_LARGE);
                 return false;
@@ -86,10 +99,19 @@ bool Connection::readHead() {
     }
 }
 
+std::string_view Connection::method() const {
+    return base::beforeFirst(_buffer, " ");
+}
+
 void Connection::refuse(int status) {
-    const std::string answer = base::concat("HTTP/1.1 ", status, ' ', reasonOf(status),
-                                            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    write(answer.data(), answer.size());
+    if (_sent > 0)
+        return;
+    // Written without taking memory, as it also answers when there is none.
+    char answer[128];
+    const int size = std::snprintf(answer, sizeof answer,
+                                   "HTTP/1.1 %d %s\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
+                                   reasonOf(status).data());
+    write(answer, static_cast<std::size_t>(std::clamp(size, 0, static_cast<int>(sizeof answer) - 1)));
 }
 
 bool Connection::is_readable() const {
@@ -117,9 +139,10 @@ ssize_t Connection::write(const char* data, size_t size) {
     std::size_t sent = 0;
     while (sent < size) {
         const ssize_t count = ::send(_socket, data + sent, size - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (count > 0)
+        if (count > 0) {
             sent += static_cast<std::size_t>(count);
-        else if (!(count < 0 && (isInterrupted() || (errno == EAGAIN && await(POLLOUT, _deadline)))))
+            _sent += static_cast<std::size_t>(count);
+        } else if (!(count < 0 && (isInterrupted() || (errno == EAGAIN && await(POLLOUT, _deadline)))))
             return -1;
     }
     return static_cast<ssize_t>(sent);
@@ -168,6 +191,25 @@ ssize_t Connection::receive() {
         if (!isInterrupted() && errno != EAGAIN)
             return -1;
     }
+}
+
+void Connection::takeRange(std::size_t headEnd) {
+    std::size_t ranges = 0;
+    std::size_t lineStart = _buffer.find('\n') + 1;
+    while (lineStart < headEnd) {
+        const std::size_t lineEnd = _buffer.find('\n', lineStart) + 1;
+        const std::string_view line(_buffer.data() + lineStart, lineEnd - lineStart);
+        if (!isHeader(line, "range")) {
+            lineStart = lineEnd;
+            continue;
+        }
+        if (++ranges == 1)
+            _range = std::string(base::trim(line.substr(line.find(':') + 1)));
+        _buffer.erase(lineStart, line.size());
+        headEnd -= line.size();
+    }
+    if (ranges != 1 || _range->size() > MAX_RANGE_BYTES)
+        _range.reset();
 }
 
 } // namespace server

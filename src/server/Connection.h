@@ -6,17 +6,20 @@
 
 #include <poll.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace server {
 
-/// The answer to a connection that finds no worker free in time.
+/// The answer to a connection that finds no worker free in time, and to a request that finds no memory.
 inline constexpr int SERVICE_UNAVAILABLE = 503;
+inline constexpr int METHOD_NOT_ALLOWED = 405;
 
 /// One accepted connection, as the HTTP library reads and writes it. Every wait on it ends by its deadline
 /// and its silence limits, and no read goes past the bounds of one request, so that a client holds a worker
 /// and memory only so long and so much. Once `readHead` has said yes, the library is handed the whole
-/// request.
+/// request, but for its `Range` headers, which the library would parse with a stack frame for every byte.
 class Connection final : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
@@ -31,7 +34,11 @@ public:
     /// Reads the request line and the headers up to the blank line, which later reads give again. A head past
     /// its bounds is answered here. False when there is no whole head to serve.
     bool readHead();
-    /// Answers with a status alone.
+    /// The method of the request line, once the head has been read.
+    std::string_view method() const;
+    /// The value of the one `Range` header of the head, when it has one of at most `MAX_RANGE_BYTES`.
+    const std::optional<std::string>& range() const { return _range; }
+    /// Answers with a status alone, unless part of an answer has been sent already.
     void refuse(int status);
 
     bool is_readable() const override;
@@ -49,6 +56,8 @@ private:
     /// Appends what has arrived to the buffer: the count of bytes, 0 at the end of the stream, -1 when the
     /// connection fails, falls silent, outstays its deadline or goes past the bounds of a request.
     ssize_t receive();
+    /// Takes the `Range` lines out of the head, which ends at `headEnd`.
+    void takeRange(std::size_t headEnd);
 
     const int _socket;
     const int _stopping;
@@ -59,6 +68,8 @@ private:
     /// What of the buffer has been read.
     std::size_t _read = 0;
     std::size_t _received = 0;
+    std::size_t _sent = 0;
+    std::optional<std::string> _range;
 };
 
 } // namespace server

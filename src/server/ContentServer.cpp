@@ -1,11 +1,16 @@
 #include "server/ContentServer.h"
 
+#include "amf/Reader.h"
 #include "base/Text.h"
 #include "base/Xml.h"
+#include "server/FileAnswers.h"
 #include "server/Listener.h"
 #include "server/PaymentPages.h"
+#include "server/SharedAllowance.h"
 
 #include <httplib.h>
+
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -25,16 +30,16 @@ constexpr char XML_TYPE[] = "application/xml; charset=utf-8";
 constexpr char HTML_TYPE[] = "text/html; charset=utf-8";
 constexpr int BAD_REQUEST = 400;
 constexpr int NOT_FOUND = 404;
-constexpr int METHOD_NOT_ALLOWED = 405;
 constexpr int PAYLOAD_TOO_LARGE = 413;
 constexpr int SERVER_ERROR = 500;
 
-/// Several pieces of a file could each be the whole of it: such a request has the whole file once.
-void keepAtMostOneRange(Request& request) {
-    if (request.ranges.size() > 1) {
-        request.ranges.clear();
-        request.headers.erase("Range");
-    }
+constexpr char FILES_PATH[] = "/files/";
+/// Any socket but none.
+constexpr socket_t LISTENING_ELSEWHERE = 0;
+
+/// The methods that reach the library: any other is refused before it is read further.
+bool isServedMethod(std::string_view method) {
+    return method == "GET" || method == "HEAD" || method == "POST";
 }
 
 /// Refuses, before any route sees it, a path that no file name can hold and a body for anything but the
@@ -57,29 +62,73 @@ std::optional<std::string> readFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-/// The listing and the modules that it names, by their paths on the server.
-std::map<std::string, fs::path> xmlFilesOf(const fs::path& folder) {
+/// The listing and the modules that it names, by their paths on the server, each with its path in the
+/// folder.
+std::map<std::string, std::string> xmlFilesOf(const fs::path& folder) {
     const fs::path listingFile = folder / "version.xml";
     const base::Xml listing = base::Xml::parse(readFile(listingFile).value_or(""));
     if (!listing)
         throw std::runtime_error("cannot read the listing " + listingFile.string());
 
-    std::map<std::string, fs::path> files{{"/pl", listingFile}, {"/pl/", listingFile}};
+    std::map<std::string, std::string> files{{"/pl", "version.xml"}, {"/pl/", "version.xml"}};
     for (const base::Xml& item : listing.children("item"))
-        files.emplace(item.child("xmlCmsUrl").text(),
-                      folder / "modules" / (item.child("type").text() + ".xml"));
+        files.emplace(item.child("xmlCmsUrl").text(), "modules/" + item.child("type").text() + ".xml");
     return files;
 }
 
-void routeContent(httplib::Server& http, const fs::path& folder) {
-    http.set_mount_point("/files/", (folder / "files").string());
-    // The pattern is bounded because matching takes stack for every character.
-    http.Get("/.{0,255}", [files = xmlFilesOf(folder)](const Request& request, Response& response) {
-        const auto file = files.find(request.path);
-        if (const auto xml = file == files.end() ? std::nullopt : readFile(file->second))
-            response.set_content(*xml, XML_TYPE);
+std::string contentTypeOf(std::string_view path) {
+    const std::string extension = base::toLower(base::afterLast(path, "."));
+    if (extension == "jpg" || extension == "jpeg")
+        return "image/jpeg";
+    if (extension == "png")
+        return "image/png";
+    if (extension == "mp3")
+        return "audio/mpeg";
+    return "application/octet-stream";
+}
+
+/// The folder's descriptors, and what the answers from it share.
+struct Folder {
+    explicit Folder(const fs::path& path)
+        : root(OpenFile::openFolder(path)), files(OpenFile::openFolder(path / "files")) {}
+    ~Folder() {
+        for (const int folder : {root, files})
+            if (folder >= 0)
+                close(folder);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    const int root;
+    const int files;
+    GzipFiles gzipFiles;
+};
+
+void routeContent(httplib::Server& http, Folder& folder, const fs::path& path) {
+    // The patterns are bounded because matching takes stack for every character.
+    http.Get("/files/.{0,255}", [&folder](const Request& request, Response& response) {
+        const std::string_view name = std::string_view(request.path).substr(std::size(FILES_PATH) - 1);
+        if (auto file = OpenFile::beneath(folder.files, name))
+            answerWithFile(request, response, std::move(file), contentTypeOf(name));
         else
             response.status = NOT_FOUND;
+    });
+    http.Get("/.{0,255}", [&folder, files = xmlFilesOf(path)](const Request& request, Response& response) {
+        const auto found = files.find(request.path);
+        auto file = found == files.end() ? nullptr : OpenFile::beneath(folder.root, found->second);
+        if (!file) {
+            response.status = NOT_FOUND;
+            return;
+        }
+        response.set_header("Vary", "Accept-Encoding");
+        if (acceptsGzip(request)) {
+            if (auto encoded = folder.gzipFiles.of(*file, found->second)) {
+                response.set_header("Content-Encoding", "gzip");
+                answerWithBytes(response, std::move(encoded), XML_TYPE);
+                return;
+            }
+        }
+        answerWithFile(request, response, std::move(file), XML_TYPE);
     });
 }
 
@@ -123,25 +172,36 @@ std::optional<std::string> answerOf(ZokService& service, std::string_view reques
     }
 }
 
-void routeGateway(httplib::Server& http, ZokService& service) {
-    http.Post(GATEWAY_PATH,
-              [&service](const Request&, Response& response, const httplib::ContentReader& readBody) {
-                  const auto request = bodyOf(readBody, response);
-                  if (!request)
-                      return;
-                  if (const auto answer = answerOf(service, *request))
-                      response.set_content(*answer, amf::CONTENT_TYPE);
-                  else
-                      response.status = BAD_REQUEST;
-              });
+void routeGateway(httplib::Server& http, ZokService& service, SharedAllowance& decoding,
+                  std::chrono::milliseconds wait) {
+    http.Post(GATEWAY_PATH, [&service, &decoding, wait](const Request&, Response& response,
+                                                        const httplib::ContentReader& readBody) {
+        const auto request = bodyOf(readBody, response);
+        if (!request)
+            return;
+        const auto share = decoding.take(amf::Reader::allowanceFor(request->size()), wait);
+        if (!share)
+            response.status = SERVICE_UNAVAILABLE;
+        else if (const auto answer = answerOf(service, *request))
+            response.set_content(*answer, amf::CONTENT_TYPE);
+        else
+            response.status = BAD_REQUEST;
+    });
 }
 
 void configure(httplib::Server& http) {
     http.set_payload_max_length(MAX_BODY_BYTES);
     http.set_pre_routing_handler(screen);
-    // A fault inside a route is the server's own, and its text stays inside.
-    http.set_exception_handler([](const Request&, Response& response, const std::exception_ptr&) {
-        response.status = SERVER_ERROR;
+    // A fault inside a route is the server's own, and its text stays inside. Memory that runs out is
+    // the server's state of the moment, not a fault.
+    http.set_exception_handler([](const Request&, Response& response, const std::exception_ptr& error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::bad_alloc&) {
+            response.status = SERVICE_UNAVAILABLE;
+        } catch (...) {
+            response.status = SERVER_ERROR;
+        }
     });
 }
 
@@ -150,23 +210,48 @@ void configure(httplib::Server& http) {
 /// The library's routes and answers, given one connection at a time.
 class Router final : public httplib::Server {
 public:
-    /// Answers the one request that the connection carries.
-    void serve(Connection& connection) {
-        if (!connection.readHead())
-            return;
-        // One request to a connection, so that no client keeps a worker between its requests.
-        const bool isLastRequest = true;
-        bool isClosedByClient = false;
-        process_request(connection, isLastRequest, isClosedByClient, keepAtMostOneRange);
+    Router(ZokService& service, const fs::path& folder, const ConnectionLimits& limits)
+        : _folder(folder), _decoding(limits.decodingBytes) {
+        // The library streams an answer only while it takes itself for listening, on a socket of its own
+        // that it would close when told to stop. The listening here is the listener's, and it never is.
+        svr_sock_ = LISTENING_ELSEWHERE;
+        configure(*this);
+        routeGateway(*this, service, _decoding, limits.wait);
+        routePayments(*this);
+        routeContent(*this, _folder, folder); // Last, as it takes every path that is left.
     }
+
+    /// Answers the one request that the connection carries. Memory that runs out on the way refuses the
+    /// request, and the other connections go on.
+    void serve(Connection& connection) {
+        try {
+            if (!connection.readHead())
+                return;
+            if (!isServedMethod(connection.method())) {
+                connection.refuse(METHOD_NOT_ALLOWED);
+                return;
+            }
+            // One request to a connection, so that no client keeps a worker between its requests.
+            const bool isLastRequest = true;
+            bool isClosedByClient = false;
+            // The library never sees a `Range` header of the client's: only the one range that the
+            // connection has read, for the routes to answer.
+            process_request(connection, isLastRequest, isClosedByClient, [&connection](Request& request) {
+                if (connection.range())
+                    request.set_header("Range", *connection.range());
+            });
+        } catch (const std::bad_alloc&) {
+            connection.refuse(SERVICE_UNAVAILABLE);
+        }
+    }
+
+private:
+    Folder _folder;
+    SharedAllowance _decoding;
 };
 
 ContentServer::ContentServer(const fs::path& folder, int port, ConnectionLimits limits)
-    : _router(std::make_unique<Router>()) {
-    configure(*_router);
-    routeGateway(*_router, _service);
-    routePayments(*_router);
-    routeContent(*_router, folder); // Last, as it takes every path that is left.
+    : _router(std::make_unique<Router>(_service, folder, limits)) {
     _listener = std::make_unique<Listener>(
         port, limits, [router = _router.get()](Connection& connection) { router->serve(connection); });
 }

@@ -17,6 +17,12 @@ struct ConnectionLimits {
     std::chrono::milliseconds wait{1'000};
     /// Each connection holds a worker for as long as it lasts.
     std::size_t workers = 256;
+    /// The stack of each worker. Nothing that a worker runs needs more, so a parse that recursed on a
+    /// client's bytes would end here rather than hold megabytes in every worker.
+    std::size_t workerStackBytes = 1024 * 1024;
+    /// The memory that the calls being decoded at once may take, all workers together. Each call holds its
+    /// allowance while it is decoded and answered, and one that finds no room within `wait` is answered 503.
+    std::size_t decodingBytes = 16 * 1024 * 1024;
 };
 
 /// A request past any of these bounds is answered at once, and its connection ends.
@@ -24,9 +30,12 @@ inline constexpr std::size_t MAX_LINE_BYTES = 8 * 1024;
 inline constexpr std::size_t MAX_HEADER_LINES = 100;
 /// The request line and the headers.
 inline constexpr std::size_t MAX_HEAD_BYTES = 64 * 1024;
-/// The body once it is unchunked and inflated.
-inline constexpr std::size_t MAX_BODY_BYTES = 256 * 1024;
+/// The body once it is unchunked and inflated. The largest honest call, a form of six addresses or a person
+/// with a push token, takes about 2 KiB.
+inline constexpr std::size_t MAX_BODY_BYTES = 8 * 1024;
 /// The whole request as it arrives, with the lines and the trailers of a chunked body.
 inline constexpr std::size_t MAX_REQUEST_BYTES = 512 * 1024;
+/// A `Range` header's value; a longer one is no single range, and the whole file is sent.
+inline constexpr std::size_t MAX_RANGE_BYTES = 200;
 
 } // namespace server

@@ -9,8 +9,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 
 namespace server {
@@ -21,6 +23,8 @@ using namespace std::chrono_literals;
 
 /// How long the acceptor rests when the system has no descriptor or memory left for a connection.
 constexpr std::chrono::milliseconds REST_WITHOUT_RESOURCES = 100ms;
+/// How many overdue connections are taken from the queue at a time.
+constexpr std::size_t OVERDUE_BATCH = 64;
 
 int listeningSocket(int port) {
     const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -74,21 +78,54 @@ Listener::Listener(int port, ConnectionLimits limits, Serve serve)
         close(_listening);
         throw std::runtime_error("cannot make the signal that stops the server");
     }
-    for (std::size_t i = 0; i < limits.workers; ++i)
-        _workers.emplace_back([this] { serveConnections(); });
-    _acceptor = std::thread([this] { acceptConnections(); });
+    try {
+        start();
+    } catch (...) {
+        stop();
+        throw;
+    }
 }
 
 Listener::~Listener() {
+    stop();
+}
+
+void Listener::start() {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    int error = pthread_attr_setstacksize(&attributes, _limits.workerStackBytes);
+    const auto serve = [](void* listener) -> void* {
+        static_cast<Listener*>(listener)->serveConnections();
+        return nullptr;
+    };
+    while (error == 0 && _workers.size() < _limits.workers) {
+        pthread_t worker{};
+        error = pthread_create(&worker, &attributes, serve, this);
+        if (error == 0)
+            _workers.push_back(worker);
+    }
+    pthread_attr_destroy(&attributes);
+    if (error != 0)
+        throw std::runtime_error(base::concat("cannot start worker ", _workers.size() + 1, " of ",
+                                              _limits.workers, ": ", std::strerror(error)));
+    try {
+        _acceptor = std::thread([this] { acceptConnections(); });
+    } catch (const std::system_error& failure) {
+        throw std::runtime_error(base::concat("cannot start the acceptor: ", failure.what()));
+    }
+}
+
+void Listener::stop() {
     {
         const std::scoped_lock lock(_mutex);
         _isStopping = true;
     }
     _queued.notify_all();
     eventfd_write(_stopping, 1);
-    _acceptor.join();
-    for (std::thread& worker : _workers)
-        worker.join();
+    if (_acceptor.joinable())
+        _acceptor.join();
+    for (const pthread_t worker : _workers)
+        pthread_join(worker, nullptr);
     for (const Accepted& accepted : _waiting)
         close(accepted.socket);
     close(_listening);
@@ -122,33 +159,43 @@ void Listener::admit(int socket) {
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     {
         const std::scoped_lock lock(_mutex);
-        // Every worker is busy and as many wait: more could not all be served within their wait.
-        if (_held < 2 * _limits.workers) {
-            ++_held;
-            _waiting.push_back(accepted);
-            _queued.notify_one();
-            return;
+        // Every worker is busy and as many wait: more could not all be served within their wait. A queue
+        // that finds no memory to grow refuses the connection as a full one does.
+        try {
+            if (_held < 2 * _limits.workers) {
+                _waiting.push_back(accepted);
+                ++_held;
+                _queued.notify_one();
+                return;
+            }
+        } catch (const std::bad_alloc&) {
         }
     }
     refuse(accepted);
 }
 
 std::optional<Clock::time_point> Listener::refuseOverdue() {
-    std::vector<Accepted> overdue;
-    std::optional<Clock::time_point> firstOverdue;
-    {
-        const std::scoped_lock lock(_mutex);
-        const auto now = Clock::now();
-        for (; !_waiting.empty() && _waiting.front().at + _limits.wait <= now; _waiting.pop_front()) {
-            overdue.push_back(_waiting.front());
-            --_held;
+    // A batch at a time, refused outside the lock, in room that is there already.
+    std::array<Accepted, OVERDUE_BATCH> overdue{};
+    for (;;) {
+        std::size_t count = 0;
+        std::optional<Clock::time_point> firstOverdue;
+        {
+            const std::scoped_lock lock(_mutex);
+            const auto now = Clock::now();
+            for (; count < overdue.size() && !_waiting.empty() && _waiting.front().at + _limits.wait <= now;
+                 _waiting.pop_front()) {
+                overdue[count++] = _waiting.front();
+                --_held;
+            }
+            if (!_waiting.empty())
+                firstOverdue = _waiting.front().at + _limits.wait;
         }
-        if (!_waiting.empty())
-            firstOverdue = _waiting.front().at + _limits.wait;
+        for (std::size_t i = 0; i < count; ++i)
+            refuse(overdue[i]);
+        if (count < overdue.size())
+            return firstOverdue;
     }
-    for (const Accepted& accepted : overdue)
-        refuse(accepted);
-    return firstOverdue;
 }
 
 void Listener::serveConnections() {

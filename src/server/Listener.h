@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
 #include <thread>
 #include <vector>
 
@@ -20,7 +21,8 @@ class Listener {
 public:
     using Serve = std::function<void(Connection&)>;
 
-    /// Port 0 picks a free port. Throws `std::runtime_error` when the port cannot be had.
+    /// Port 0 picks a free port. Throws `std::runtime_error` when the port cannot be had or a worker cannot
+    /// be started.
     Listener(int port, ConnectionLimits limits, Serve serve);
     /// Ends every connection at once, whatever it is waiting for.
     ~Listener();
@@ -36,6 +38,10 @@ private:
         Connection::Clock::time_point at;
     };
 
+    /// Starts the workers and the acceptor, or ends those started and throws.
+    void start();
+    /// Ends the workers and the acceptor that have started.
+    void stop();
     void acceptConnections();
     /// Gives the connection a place in the queue for a worker, or refuses it when there is none.
     void admit(int socket);
@@ -58,7 +64,8 @@ private:
     std::size_t _held = 0;
     bool _isStopping = false;
 
-    std::vector<std::thread> _workers;
+    /// Started with a stack of their own size, which the standard threads cannot be given.
+    std::vector<pthread_t> _workers;
     std::thread _acceptor;
 };
 

@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "server/ContentServer.h"
 
+#include <malloc.h>
+
 #include <charconv>
 #include <csignal>
 #include <cstdint>
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int DEFAULT_PORT = 8080;
 constexpr int USAGE_ERROR = 2;
+constexpr int MALLOC_ARENAS = 2;
 
 std::optional<int> portFrom(const std::vector<std::string_view>& arguments) {
     if (arguments.empty())
@@ -53,6 +56,9 @@ int main(int argc, char** argv) {
                   << " by default; 0 picks a free port)\n";
         return USAGE_ERROR;
     }
+    // Each thread that frees memory into an arena of its own keeps it there: with a worker for every
+    // connection, memory freed after a crowd would stay held many times over.
+    mallopt(M_ARENA_MAX, MALLOC_ARENAS);
     base::setLogSink([](base::LogLevel, std::string_view line) { std::cout << line << std::endl; });
     try {
         serveUntilSignalled(*port);

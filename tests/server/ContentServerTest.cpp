@@ -31,6 +31,9 @@ struct Site {
         write(folder / "modules/water.xml", "<data>woda</data>");
         write(folder / "files/ringtones/owl.mp3", "0123456789");
         write(root / "secret.txt", "secret");
+        fs::create_symlink(root / "secret.txt", folder / "files/secret.txt");
+        fs::create_directory_symlink(root, folder / "files/root");
+        fs::create_symlink("../../modules/water.xml", folder / "files/ringtones/water.xml");
     }
     ~Site() { fs::remove_all(root); }
 
@@ -90,6 +93,41 @@ TEST_F(ContentServerTest, AnswersARequestForSeveralPiecesOfAFileWithTheWholeFile
     EXPECT_EQ(response.body, "0123456789");
 }
 
+// The workers' stacks are far smaller than a parse that recursed on each byte of the longest header would
+// take, so such a parse would end the server here.
+TEST_F(ContentServerTest, AnswersOneRangeOfAFileAndAnythingElseWithTheWholeFile) {
+    const struct {
+        std::string range;
+        int status;
+        std::string body;
+        std::string contentRange;
+    } cases[] = {
+        {"bytes=2-4", 206, "234", "bytes 2-4/10"},
+        {"bytes=7-", 206, "789", "bytes 7-9/10"},
+        {"bytes=-3", 206, "789", "bytes 7-9/10"},
+        {"bytes=-30", 206, "0123456789", "bytes 0-9/10"},
+        {"bytes=8-1000000000000000000000000", 206, "89", "bytes 8-9/10"},
+        {"bytes=10-", 416, "", "bytes */10"},
+        {"bytes=100000000000000000000000-", 416, "", "bytes */10"},
+        {"bytes=-0", 416, "", "bytes */10"},
+        {"bytes=4-2", 200, "0123456789", ""},
+        {"bytes=2-4,6-7", 200, "0123456789", ""},
+        {"bytes=a-4", 200, "0123456789", ""},
+        {"bytes = 2-4", 200, "0123456789", ""},
+        {"items=2-4", 200, "0123456789", ""},
+        {"bytes=" + std::string(MAX_RANGE_BYTES - 8, '0') + "7-", 206, "789", "bytes 7-9/10"},
+        {"bytes=" + std::string(MAX_RANGE_BYTES - 7, '0') + "7-", 200, "0123456789", ""},
+        {"bytes=" + std::string(MAX_LINE_BYTES - 100, '0'), 200, "0123456789", ""},
+    };
+    for (const auto& [range, status, body, contentRange] : cases) {
+        const auto response = get("/files/ringtones/owl.mp3", {{"Range", range}});
+        EXPECT_EQ(response.status, status) << range;
+        EXPECT_EQ(response.body, body) << range;
+        EXPECT_EQ(response.get_header_value("Content-Range"), contentRange) << range;
+    }
+    EXPECT_EQ(get("/files/ringtones/owl.mp3", {{"Range", "bytes=2-4"}, {"range", "bytes=2-4"}}).status, 200);
+}
+
 TEST_F(ContentServerTest, ServesNothingElse) {
     const std::string paths[] = {
         "/pl/tips",
@@ -102,9 +140,24 @@ TEST_F(ContentServerTest, ServesNothingElse) {
         "/files/" + (site.root / "secret.txt").string(),
         "/" + std::string(8000, 'a'),
         "/files/ringtones/owl.mp3%00.html",
+        "/files/secret.txt",
+        "/files/root/secret.txt",
+        "/files/root/server/files/ringtones/owl.mp3",
+        "/files/ringtones/water.xml",
     };
     for (const std::string& path : paths)
         EXPECT_EQ(get(path).status, 404) << path;
+}
+
+TEST_F(ContentServerTest, TheLargestHonestCallsFitTheBodyLimit) {
+    // The forms' fields take 70 characters, and a character up to 4 bytes; a form has six addresses at most.
+    std::string field;
+    for (int i = 0; i < 70; ++i)
+        field += "🐟";
+    const amf::Array recipients(6, field + "@poczta.example");
+    EXPECT_EQ(call("joinForLunvar", {field, field, "ala@poczta.example", field, field, 1})["save"], "ok");
+    EXPECT_EQ(call("sendTip", {recipients, field})["success"], true);
+    EXPECT_EQ(call("savePerson", {field, field, field, std::string(4096, 'f')}), true);
 }
 
 TEST_F(ContentServerTest, EachAddressJoinsOnce) {
@@ -169,8 +222,9 @@ TEST_F(ContentServerTest, RefusesACallThatCannotBeAnsweredWithoutTellingWhy) {
         std::string body;
         int status;
     } cases[] = {
+        // No honest call comes near it, and the body is refused before it is read.
         {"a response name too long for its answer's", amf::CONTENT_TYPE,
-         amf::encodePacket({{"ZokService.savePerson", longName, amf::Array()}}), 400},
+         amf::encodePacket({{"ZokService.savePerson", longName, amf::Array()}}), 413},
         // The library reads a form only for routes that ask for one, and throws here.
         {"a form", "multipart/form-data; boundary=x", multipart, 500},
     };

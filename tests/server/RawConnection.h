@@ -30,6 +30,7 @@ public:
     RawConnection& operator=(const RawConnection&) = delete;
 
     [[nodiscard]] bool connected() const { return _connected; }
+    [[nodiscard]] int descriptor() const { return _socket; }
 
     /// Sends as much as the server takes in; it may stop reading, or answer and close, before the end.
     void send(std::string_view text) const {

@@ -1,11 +1,16 @@
 // Requests that would grow without end, each just past one bound of a request and within the others.
 
 #include "server/ContentServer.h"
+
+#include "amf/Reader.h"
+#include "base/Text.h"
 #include "server/ListingFolder.h"
 #include "server/RawConnection.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+
+#include <charconv>
 
 namespace server {
 namespace {
@@ -17,6 +22,11 @@ std::string repeated(std::string_view piece, std::size_t times) {
     for (std::size_t i = 0; i < times; ++i)
         text += piece;
     return text;
+}
+
+std::string hexadecimal(std::size_t number) {
+    char digits[16];
+    return {digits, std::to_chars(digits, std::end(digits), number, 16).ptr};
 }
 
 struct Folder : ListingFolder {
@@ -33,6 +43,7 @@ protected:
 TEST_F(RequestBounds, ARequestPastABoundIsAnsweredAtOnce) {
     const std::string chunked = "POST /amf HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
     const std::string chunk = "1000\r\n" + std::string(0x1000, 'a') + "\r\n";
+    const std::string call = amf::encodeCall("ZokService.setDeviceId", {"token", "ios"});
     const struct {
         std::string_view what;
         std::string sent;
@@ -44,6 +55,10 @@ TEST_F(RequestBounds, ARequestPastABoundIsAnsweredAtOnce) {
         {"a head", "GET /pl/ HTTP/1.1\r\n" + repeated("X: " + std::string(4000, 'a') + "\r\n", 17), 431},
         {"a chunked body", chunked + repeated(chunk, MAX_BODY_BYTES / 0x1000 + 1), 413},
         {"the lines of a chunked body", chunked + "1;" + std::string(MAX_REQUEST_BYTES, 'a'), 400},
+        {"a whole chunked request",
+         chunked + hexadecimal(call.size()) + ";" + std::string(MAX_REQUEST_BYTES, 'a') + "\r\n" + call +
+             "\r\n0\r\n\r\n",
+         400},
     };
     for (const auto& [what, sent, status] : cases) {
         const RawConnection connection(server.port());
@@ -62,6 +77,27 @@ TEST_F(RequestBounds, ABodyCountsAsItInflatesAndIsReadOnlyForTheGateway) {
         EXPECT_EQ(answer->status, status) << path;
     }
     EXPECT_EQ(client.Put("/amf", "", amf::CONTENT_TYPE)->status, 405);
+}
+
+TEST(DecodingBounds, ACallThatFindsNoRoomToBeDecodedInTimeIsRefused) {
+    const Folder folder;
+    const std::string call = amf::encodeCall("ZokService.setDeviceId", {"token", "ios"});
+    const std::size_t allowance = amf::Reader::allowanceFor(call.size());
+    for (const auto& [room, status] : {std::pair{allowance, 200}, {allowance - 1, 503}}) {
+        const ContentServer server(folder.path, 0, {.wait = 100ms, .decodingBytes = room});
+        httplib::Client client(server.address());
+        const auto answer = client.Post("/amf", call, amf::CONTENT_TYPE);
+        ASSERT_TRUE(answer) << "no answer: " << httplib::to_string(answer.error());
+        EXPECT_EQ(answer->status, status) << room << " bytes of room";
+    }
+}
+
+TEST_F(RequestBounds, AnyMethodButGetHeadAndPostIsNotAllowed) {
+    for (const std::string_view method : {"PUT", "DELETE", "OPTIONS", "get", "Post", "BREW"}) {
+        const RawConnection connection(server.port());
+        connection.send(base::concat(method, " /pl/ HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+        EXPECT_EQ(connection.status(), 405) << method;
+    }
 }
 
 } // namespace

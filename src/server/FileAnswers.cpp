@@ -1,0 +1,222 @@
+#include "server/FileAnswers.h"
+
+#include "base/Text.h"
+
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <limits>
+
+namespace server {
+namespace {
+
+constexpr int PARTIAL_CONTENT = 206;
+constexpr int RANGE_NOT_SATISFIABLE = 416;
+/// What an answer reads of its file at a time.
+constexpr std::size_t PIECE_BYTES = 16 * 1024;
+constexpr int GZIP_WINDOW_BITS = 15 + 16;
+constexpr int ZLIB_MEMORY_LEVEL = 8;
+
+/// Where the descriptor leads, as the system names it.
+std::string pathOf(int descriptor) {
+    std::error_code error;
+    return std::filesystem::read_symlink(base::concat("/proc/self/fd/", descriptor), error).string();
+}
+
+/// For a system without `openat2`: the file is opened as the path leads and then refused when it lies
+/// elsewhere than beneath the folder.
+int openCheckedBeneath(int folder, const std::string& path) {
+    if (path.starts_with('/'))
+        return -1;
+    const int descriptor = openat(folder, path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (descriptor >= 0 && !pathOf(descriptor).starts_with(pathOf(folder) + '/')) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+int openBeneath(int folder, const std::string& path) {
+    open_how how{};
+    how.flags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    const long descriptor = syscall(SYS_openat2, folder, path.c_str(), &how, sizeof how);
+    if (descriptor < 0 && errno == ENOSYS)
+        return openCheckedBeneath(folder, path);
+    return static_cast<int>(descriptor);
+}
+
+/// The number at the start of the text, as large as it may be: a number too large for 64 bits is as
+/// good as the largest.
+std::optional<std::uint64_t> numberOf(std::string_view digits) {
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    std::uint64_t number = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc())
+        return std::numeric_limits<std::uint64_t>::max();
+    return number;
+}
+
+std::string gzipped(std::string_view bytes) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, ZLIB_MEMORY_LEVEL,
+                     Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::bad_alloc();
+    std::string encoded(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(encoded.data());
+    stream.avail_out = static_cast<uInt>(encoded.size());
+    const int result = deflate(&stream, Z_FINISH);
+    encoded.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        throw std::bad_alloc();
+    return encoded;
+}
+
+std::optional<std::string> contentsOf(const OpenFile& file) {
+    std::string bytes(file.size(), '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count =
+            pread(file.descriptor(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (count <= 0)
+            return std::nullopt;
+        done += static_cast<std::size_t>(count);
+    }
+    return bytes;
+}
+
+bool isSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino && one.st_size == other.st_size &&
+           one.st_mtim.tv_sec == other.st_mtim.tv_sec && one.st_mtim.tv_nsec == other.st_mtim.tv_nsec;
+}
+
+} // namespace
+
+std::shared_ptr<const OpenFile> OpenFile::beneath(int folder, std::string_view path) {
+    const int descriptor = openBeneath(folder, std::string(path));
+    if (descriptor < 0)
+        return nullptr;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        return nullptr;
+    }
+    return std::shared_ptr<const OpenFile>(new OpenFile(descriptor, status));
+}
+
+int OpenFile::openFolder(const std::filesystem::path& folder) {
+    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+OpenFile::~OpenFile() {
+    close(_descriptor);
+}
+
+Range rangeOf(std::string_view header, std::uint64_t size) {
+    constexpr std::string_view UNIT = "bytes=";
+    if (!header.starts_with(UNIT) || std::count(header.begin(), header.end(), '-') != 1)
+        return {};
+    header.remove_prefix(UNIT.size());
+    const std::string_view firstText = base::beforeFirst(header, "-");
+    const std::string_view lastText = header.substr(firstText.size() + 1);
+    const auto first = numberOf(firstText);
+    const auto last = numberOf(lastText);
+    if (firstText.empty() && last) {
+        // The last so many bytes.
+        if (*last == 0 || size == 0)
+            return {.kind = Range::Kind::Unsatisfiable};
+        return {.kind = Range::Kind::Part, .first = size - std::min(*last, size), .last = size - 1};
+    }
+    if (!first || (!last && !lastText.empty()) || (last && *last < *first))
+        return {};
+    if (*first >= size)
+        return {.kind = Range::Kind::Unsatisfiable};
+    return {.kind = Range::Kind::Part, .first = *first, .last = std::min(last.value_or(size - 1), size - 1)};
+}
+
+void answerWithFile(const httplib::Request& request, httplib::Response& response,
+                    std::shared_ptr<const OpenFile> file, const std::string& contentType) {
+    const std::uint64_t size = file->size();
+    const Range range = rangeOf(request.get_header_value("Range"), size);
+    if (range.kind == Range::Kind::Unsatisfiable) {
+        response.status = RANGE_NOT_SATISFIABLE;
+        response.set_header("Content-Range", base::concat("bytes */", size));
+        return;
+    }
+    std::uint64_t first = 0;
+    std::uint64_t count = size;
+    if (range.kind == Range::Kind::Part) {
+        response.status = PARTIAL_CONTENT;
+        response.set_header("Content-Range", base::concat("bytes ", range.first, '-', range.last, '/', size));
+        first = range.first;
+        count = range.last - range.first + 1;
+    }
+    // The library gives an empty answer no length unless it is set as content.
+    if (count == 0) {
+        response.set_content("", contentType);
+        return;
+    }
+    response.set_content_provider(
+        count, contentType,
+        [file = std::move(file), first](size_t offset, size_t length, httplib::DataSink& sink) {
+            char piece[PIECE_BYTES];
+            const ssize_t read = pread(file->descriptor(), piece, std::min(length, sizeof piece),
+                                       static_cast<off_t>(first + offset));
+            // A file cut short meanwhile ends the answer short, and the connection with it.
+            return read > 0 && sink.write(piece, static_cast<std::size_t>(read));
+        });
+}
+
+bool acceptsGzip(const httplib::Request& request) {
+    const std::string codings = request.get_header_value("Accept-Encoding");
+    for (std::string_view rest = codings; !rest.empty();) {
+        const std::string_view coding = base::beforeFirst(rest, ",");
+        rest.remove_prefix(std::min(rest.size(), coding.size() + 1));
+        const std::string_view name = base::trim(base::beforeFirst(coding, ";"));
+        const std::string parameters = base::toLower(base::trim(base::afterFirst(coding, ";")));
+        // A weight of zero, however written, refuses the coding.
+        const bool isRefused =
+            parameters.starts_with("q=") && parameters.find_first_not_of("0.", 2) == std::string::npos;
+        if (base::toLower(name) == "gzip")
+            return !isRefused;
+    }
+    return false;
+}
+
+std::shared_ptr<const std::string> GzipFiles::of(const OpenFile& file, const std::string& key) {
+    const std::scoped_lock lock(_mutex);
+    const auto kept = _encoded.find(key);
+    if (kept != _encoded.end() && isSameFile(kept->second.status, file.status()))
+        return kept->second.bytes;
+    if (kept != _encoded.end())
+        _encoded.erase(kept);
+    const auto bytes = contentsOf(file);
+    if (!bytes)
+        return nullptr;
+    auto encoded = std::make_shared<const std::string>(gzipped(*bytes));
+    _encoded[key] = {.status = file.status(), .bytes = encoded};
+    return encoded;
+}
+
+void answerWithBytes(httplib::Response& response, std::shared_ptr<const std::string> bytes,
+                     const std::string& contentType) {
+    if (bytes->empty()) {
+        response.set_content("", contentType);
+        return;
+    }
+    const std::size_t size = bytes->size();
+    response.set_content_provider(
+        size, contentType, [bytes = std::move(bytes)](size_t offset, size_t length, httplib::DataSink& sink) {
+            return sink.write(bytes->data() + offset, std::min(length, PIECE_BYTES));
+        });
+}
+
+} // namespace server
