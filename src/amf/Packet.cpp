@@ -72,14 +72,19 @@ std::string encodePacket(const Packet& packet) {
     return encoder.bytes();
 }
 
-std::optional<Packet> decodePacket(std::string_view bytes) {
+std::optional<Packet> decodePacket(std::string_view bytes, Refusal* refusal) {
+    const auto refused = [refusal](Refusal why) -> std::optional<Packet> {
+        if (refusal)
+            *refusal = why;
+        return std::nullopt;
+    };
     try {
         Reader reader(bytes);
         return readPacket(reader);
     } catch (const Malformed&) {
-        return std::nullopt;
+        return refused(Refusal::Malformed);
     } catch (const std::bad_alloc&) {
-        return std::nullopt; // As for a value.
+        return refused(Refusal::NoRoom); // As for a value.
     }
 }
 

@@ -26,8 +26,16 @@ struct Reply {
 };
 
 std::string encodePacket(const Packet& packet);
-/// Gives nothing for malformed bytes.
-std::optional<Packet> decodePacket(std::string_view bytes);
+/// Why bytes gave no packet.
+enum class Refusal {
+    Malformed,
+    /// The bytes found no memory to be read into. A server refuses them for want of room, not for their
+    /// bytes.
+    NoRoom,
+};
+
+/// Gives nothing for malformed bytes, nor for bytes that find no memory, and says which in `refusal`.
+std::optional<Packet> decodePacket(std::string_view bytes, Refusal* refusal = nullptr);
 
 /// The request that makes one call of a target such as "ZokService.savePerson".
 std::string encodeCall(std::string_view target, Array arguments);

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <new>
 #include <stdexcept>
 
 namespace server {
@@ -162,7 +163,10 @@ std::optional<std::string> bodyOf(const httplib::ContentReader& readBody, Respon
 /// The answer to the calls of a request, or nothing when the bytes are no packet or no answer can carry
 /// the calls' response names.
 std::optional<std::string> answerOf(ZokService& service, std::string_view request) {
-    const auto packet = amf::decodePacket(request);
+    amf::Refusal refusal{};
+    const auto packet = amf::decodePacket(request, &refusal);
+    if (!packet && refusal == amf::Refusal::NoRoom)
+        throw std::bad_alloc(); // Answered 503 like any other want of memory: the bytes may be sound.
     if (!packet)
         return std::nullopt;
     try {

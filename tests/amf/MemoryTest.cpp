@@ -77,8 +77,14 @@ TEST(AmfMemory, AnAnswerThatFindsNoRoomIsRefused) {
     EXPECT_TRUE(test::heapUseOf([&] { decodedValue = decodeValue(value); }, SHORT_OF_ROOM).ranOut);
     EXPECT_FALSE(decodedValue);
     std::optional<Packet> decodedPacket;
-    EXPECT_TRUE(test::heapUseOf([&] { decodedPacket = decodePacket(packet); }, SHORT_OF_ROOM).ranOut);
+    Refusal refusal = Refusal::Malformed;
+    EXPECT_TRUE(
+        test::heapUseOf([&] { decodedPacket = decodePacket(packet, &refusal); }, SHORT_OF_ROOM).ranOut);
     EXPECT_FALSE(decodedPacket);
+    // A server answers these for want of room, and bytes that are plainly bad for their bytes.
+    EXPECT_EQ(refusal, Refusal::NoRoom);
+    EXPECT_FALSE(decodePacket(packet.substr(0, packet.size() / 2), &refusal));
+    EXPECT_EQ(refusal, Refusal::Malformed);
 }
 
 } // namespace
