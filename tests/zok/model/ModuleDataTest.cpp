@@ -96,14 +96,14 @@ TEST_F(ModuleDataTest, AFailedDownloadLeavesTheOldCopyInUseAndWhole) {
     }
 }
 
-TEST_F(ModuleDataTest, AModuleThatDripsInIsAwaitedOnlyUntilTheDeadline) {
+TEST_F(ModuleDataTest, AModuleThatDripsInIsAwaitedNoLongerThanItMayCreep) {
     for (const auto& [dripMs, origin] : {std::pair{5000, "server"}, {60'000, "nothing"}}) {
         server.setResponse("/pl/news", test::Response::dripping(moduleFrom("server"), dripMs));
         documents.erase(stored("news"));
         start();
         const double askedAt = platform.clock.elapsedMs();
         EXPECT_EQ(load("news"), origin) << dripMs;
-        EXPECT_LT(platform.clock.elapsedMs() - askedAt, platform::Network::DEADLINE_MS + 2000) << dripMs;
+        EXPECT_LT(platform.clock.elapsedMs() - askedAt, platform::Network::PROMPT_CREEP_MS + 2000) << dripMs;
     }
 }
 
