@@ -1,23 +1,23 @@
 #pragma once
 
-#include "host/CreepWindow.h"
 #include "platform/Network.h"
 
-#include <QNetworkAccessManager>
-#include <QTimer>
+#include <QObject>
+#include <QThread>
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
-#include <memory>
-#include <optional>
 
 namespace host {
 
 struct HttpLimits {
     int silenceMs = platform::Network::TIMEOUT_MS;
-    /// For the whole of an answer that a page waits for, from when its request is sent.
-    int deadlineMs = platform::Network::DEADLINE_MS;
-    /// A picture or sound whose answer brings fewer than `creepBytes` in any `creepMs` is dropped.
+    /// What a page waits for is dropped when it brings fewer than `creepBytes` in any `promptCreepMs` from
+    /// when it is sent.
+    int promptCreepMs = platform::Network::PROMPT_CREEP_MS;
+    /// A picture or sound is dropped when, once its answer has begun, it brings fewer than `creepBytes` in
+    /// any `creepMs`.
     int creepMs = platform::Network::CREEP_MS;
     std::size_t creepBytes = platform::Network::CREEP_BYTES;
     std::size_t answerBytes = 32 * 1024 * 1024;
@@ -27,6 +27,11 @@ struct HttpLimits {
 ///
 /// Qt opens a few connections to a server and queues the other requests in order. What a page waits for
 /// has connections of its own, so that pictures and sounds on a slow line cannot keep it in that queue.
+///
+/// The transfers run on a thread of their own that does nothing else. Qt reads an answer on a thread of its
+/// own and hands it on in pieces to the thread of the transfer; one that stays busy for a moment, as the
+/// app's does while it draws, would find the pieces of an endless answer piled up far past any limit by
+/// the time it could stop reading.
 class HttpNetwork final : public QObject, public platform::Network {
 public:
     explicit HttpNetwork(HttpLimits limits = {}) : _limits(limits) {}
@@ -38,43 +43,21 @@ public:
               std::size_t largestAnswer, base::Callback<platform::Bytes> done) override;
 
 private:
-    enum class Urgency { Patient, Prompt };
+    class Transfers;
+    class Call;
+    struct Ask;
 
-    struct Transfer {
-        base::Callback<platform::Bytes> done;
-        Urgency urgency = Urgency::Patient;
-        /// The body is read no further than this.
-        std::size_t largest = 0;
-        std::string body;
-        QTimer silence;
-        /// When the whole answer is due: a page waits for it.
-        QTimer deadline;
-        /// When the answer, a picture or sound, creeps unless more of it comes.
-        QTimer creep;
-        /// For a picture or sound, once its answer has begun.
-        std::optional<CreepWindow> growth;
-        bool sent = false;
-        /// Why the transfer was ended early, for the log.
-        std::string stopped;
-    };
-
-    QNetworkAccessManager& manager(Urgency urgency);
-    void refuse(const std::string& url, base::Callback<platform::Bytes> done);
-    void follow(QNetworkReply* reply, Urgency urgency, std::size_t largest,
-                base::Callback<platform::Bytes> done);
-    void stopOn(QTimer& timer, QNetworkReply* reply, std::string why);
-    void noteSent(QNetworkReply* reply);
-    void noteProgress(const QNetworkReply* reply);
-    void noteBeginning(QNetworkReply* reply);
-    void noteGrowth(Transfer& transfer);
-    void receive(QNetworkReply* reply);
+    void send(Ask ask, base::Callback<platform::Bytes> done);
+    void startThread();
     void abortUnwanted();
-    void stop(QNetworkReply* reply, std::string why);
-    void finish(QNetworkReply* reply);
+    void end(std::uint64_t id, platform::Bytes body, const std::string& failure);
 
     HttpLimits _limits;
-    std::unique_ptr<QNetworkAccessManager> _managers[2];
-    std::map<QNetworkReply*, Transfer> _transfers;
+    QThread _thread;
+    /// Lives on `_thread`, which deletes it as it ends.
+    Transfers* _transfers = nullptr;
+    std::map<std::uint64_t, base::Callback<platform::Bytes>> _waiting;
+    std::uint64_t _lastId = 0;
 };
 
 } // namespace host

@@ -46,7 +46,7 @@ amf::Packet ZokService::answer(const amf::Packet& request) {
         const amf::Reply reply = arguments ? call(message.target, *arguments)
                                            : fault("Server.BadArguments", "The arguments are not a list.");
         // Encoded, so that a name cannot forge a line of the log.
-        base::log(reply.isFault ? "refused " : "call ", base::percentEncode(message.target));
+        base::log(reply.isFault ? "refused " : "call ", base::escapeControls(message.target));
         response.push_back(amf::answerTo(message, reply));
     }
     return response;

@@ -3,15 +3,23 @@
 #include "host/Disk.h"
 #include "host/QtFixture.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <deque>
+#include <fstream>
 #include <limits>
+#include <thread>
 #include <utility>
 
 namespace host {
@@ -20,7 +28,7 @@ namespace {
 using platform::Bytes;
 
 constexpr int SILENCE_MS = 1000;
-constexpr int DEADLINE_MS = 1500;
+constexpr int PROMPT_CREEP_MS = 1500;
 constexpr int PAUSE_MS = 300;
 constexpr std::size_t LARGEST_ANSWER = 1000;
 constexpr int QT_CONNECTIONS = 6;
@@ -61,7 +69,8 @@ protected:
     bool hangsUp = true;
     std::string received;
     int requests = 0;
-    HttpNetwork network{{.silenceMs = SILENCE_MS, .deadlineMs = DEADLINE_MS, .answerBytes = LARGEST_ANSWER}};
+    HttpNetwork network{
+        {.silenceMs = SILENCE_MS, .promptCreepMs = PROMPT_CREEP_MS, .answerBytes = LARGEST_ANSWER}};
 
 private:
     void serve(QTcpSocket* socket) {
@@ -107,6 +116,37 @@ TEST_F(Http, APostReadsItsAnswerNoFurtherThanItAsks) {
     EXPECT_EQ(post(4), std::nullopt);
 }
 
+TEST_F(Http, APostsAnswerIsReadInEachFramingAndNoFurtherThanItAsks) {
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    const struct {
+        const char* framing;
+        std::vector<QByteArray> pieces;
+        Bytes answer;
+    } answers[] = {
+        {"chunks", {chunked + "2\r\nhe\r\n3;x=y\r\nllo\r\n0\r\nTrailer: 1\r\n\r\n"}, "hello"},
+        {"chunks in pieces", {chunked + "2\r", "\nh", "e\r\n3\r\nl", "lo\r\n0\r", "\n\r\n"}, "hello"},
+        {"up to the end", {ok + "Connection: close\r\n\r\nhel", "lo"}, "hello"},
+        {"after a continue", {"HTTP/1.1 100 Continue\r\n\r\n" + head("200 OK", 5) + "hello"}, "hello"},
+        {"empty", {head("204 No Content", 0)}, ""},
+        {"a chunk too large", {chunked + "2\r\nhe\r\n4\r\nllo!\r\n0\r\n\r\n"}, std::nullopt},
+        {"too much up to the end", {ok + "\r\nhello!"}, std::nullopt},
+        {"a length too large", {head("200 OK", 6)}, std::nullopt},
+        {"a chunk without its end", {chunked + "2\r\nhello\r\n0\r\n\r\n"}, std::nullopt},
+        {"chunks cut off", {chunked + "5\r\nhel"}, std::nullopt},
+        {"compressed", {ok + "Content-Encoding: gzip\r\nContent-Length: 5\r\n\r\nhello"}, std::nullopt},
+        {"no HTTP", {"hello\r\n\r\n"}, std::nullopt},
+    };
+    // Pieces a pause apart would creep under the fixture's tight figures.
+    HttpNetwork roomy;
+    for (const auto& [framing, answer, expected] : answers) {
+        pieces = answer;
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { roomy.post(url, "application/x-amf", "call", 5, done); }),
+                  expected)
+            << framing;
+    }
+}
+
 TEST_F(Http, EveryKindOfFailureGivesNoBody) {
     const struct {
         const char* kind;
@@ -120,13 +160,19 @@ TEST_F(Http, EveryKindOfFailureGivesNoBody) {
         {"silent", {}, false},
         {"silent halfway", {head("200 OK", 10) + "half"}, false},
     };
+    const auto post = [&] {
+        return answerTo<Bytes>(
+            [&](auto done) { network.post(url, "application/x-amf", "call", LARGEST_ANSWER, done); });
+    };
     for (const auto& failure : failures) {
         pieces = failure.pieces;
         hangsUp = failure.hangsUp;
         EXPECT_EQ(get(url), std::nullopt) << failure.kind;
+        EXPECT_EQ(post(), std::nullopt) << failure.kind;
     }
     server.close();
     EXPECT_EQ(get(url), std::nullopt) << "no connection";
+    EXPECT_EQ(post(), std::nullopt) << "no connection";
 }
 
 TEST_F(Http, NeverReadsALocalFile) {
@@ -137,10 +183,10 @@ TEST_F(Http, NeverReadsALocalFile) {
     EXPECT_EQ(get(url), std::nullopt);
 }
 
-TEST_F(Http, OnlyWhatAPageWaitsForEndsWhenItsWholeAnswerIsLate) {
+TEST_F(Http, OnlyWhatAPageWaitsForEndsSoonWhenItsAnswerDrips) {
     const QByteArray dripped = "drip, drip";
     static_assert(PAUSE_MS < SILENCE_MS);
-    ASSERT_GT(dripped.size() * PAUSE_MS, DEADLINE_MS);
+    ASSERT_GT(dripped.size() * PAUSE_MS, PROMPT_CREEP_MS);
     const std::vector<QByteArray> drops = dripping(dripped);
     const struct {
         std::vector<QByteArray> pieces;
@@ -193,29 +239,36 @@ TEST_F(Http, NeitherASlowAnswerNorWaitingBehindOneIsSilence) {
     EXPECT_EQ(get(url), "slow");
 }
 
-TEST_F(Http, APictureOrSoundThatCreepsIsDroppedOnceItsAnswerHasBegun) {
+TEST_F(Http, AnAnswerThatCreepsIsDroppedFromItsSendingOrForAPictureFromItsBeginning) {
     constexpr int CREEP_MS = 1000;
     constexpr int CREEP_BYTES = 4;
-    HttpNetwork strict{{.creepMs = CREEP_MS, .creepBytes = CREEP_BYTES}};
+    HttpNetwork strict{{.promptCreepMs = CREEP_MS, .creepMs = CREEP_MS, .creepBytes = CREEP_BYTES}};
     // A window holds three or four pauses: as many bytes are too few, twice as many enough.
     static_assert(CREEP_MS / PAUSE_MS < CREEP_BYTES && 2 * (CREEP_MS / PAUSE_MS) >= CREEP_BYTES);
     const QByteArray body(10, '.');
     const QByteArray burst(2 * CREEP_BYTES, '.');
     std::vector<QByteArray> burstThenDrops = dripping(body);
     burstThenDrops[0] = head("200 OK", int(burst.size() + body.size())) + burst;
+    // The head brings the first bytes, so that a page's window, which opens as the request is sent, holds
+    // enough of them whatever the pauses.
+    std::vector<QByteArray> twoEachPause = dripping(body, 2);
+    twoEachPause[0] += twoEachPause[1];
+    twoEachPause.erase(twoEachPause.begin() + 1);
+    ASSERT_GT(int(twoEachPause.size()) * PAUSE_MS, CREEP_MS) << "longer than a window, yet enough";
     const struct {
         const char* kind;
         std::vector<QByteArray> pieces;
-        Bytes answer;
+        Bytes picture, page;
     } answers[] = {
-        {"a byte each pause", dripping(body), std::nullopt},
-        {"two bytes each pause", dripping(body, 2), body.toStdString()},
-        {"a burst, then a byte each pause", burstThenDrops, std::nullopt},
-        {"a late beginning", {"", "", "", "", head("200 OK", 2) + "ok"}, "ok"},
+        {"a byte each pause", dripping(body), std::nullopt, std::nullopt},
+        {"two bytes each pause", twoEachPause, body.toStdString(), body.toStdString()},
+        {"a burst, then a byte each pause", burstThenDrops, std::nullopt, std::nullopt},
+        {"a late beginning", {"", "", "", "", head("200 OK", 2) + "ok"}, "ok", std::nullopt},
     };
-    for (const auto& [kind, answer, expected] : answers) {
+    for (const auto& [kind, answer, picture, page] : answers) {
         pieces = answer;
-        EXPECT_EQ(answerTo<Bytes>([&](auto done) { strict.get(url, done); }), expected) << kind;
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { strict.get(url, done); }), picture) << kind;
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { strict.getPromptly(url, done); }), page) << kind;
     }
 }
 
@@ -247,15 +300,205 @@ TEST_F(Http, WhatAPageWaitsForIsSentAtOnceWhateverPicturesAreDownloading) {
     EXPECT_EQ(picturesOver, 0) << "sent only once a picture was over";
 }
 
-TEST_F(Http, APromptDeadlineCountsFromWhenTheRequestIsSent) {
-    // Each answer takes three pauses, and the deadline is half again as long: one answer fits, two do not.
+TEST_F(Http, WhatAPageWaitsForCreepsOnlyFromWhenItIsSent) {
+    // Each answer takes three pauses, and the creep span is half again as long: one answer fits, two do not.
     constexpr int ANSWER_MS = 3 * PAUSE_MS;
-    HttpNetwork prompt{{.deadlineMs = ANSWER_MS * 3 / 2}};
+    HttpNetwork prompt{{.promptCreepMs = ANSWER_MS * 3 / 2}};
     pieces = dripping("ok");
     ASSERT_EQ(int(pieces.size()) * PAUSE_MS, ANSWER_MS);
     for (int ahead = 0; ahead < QT_CONNECTIONS; ++ahead)
         prompt.getPromptly(url, {this, [] {}});
     EXPECT_EQ(answerTo<Bytes>([&](auto done) { prompt.getPromptly(url, done); }), "ok");
+}
+
+TEST_F(Http, ARequestThatWaitsBehindDrippingHeadsIsNotFailedBeforeItIsSent) {
+    // Each of the first answers takes its head in pieces, longer than silence; Qt shows nothing of it.
+    const QByteArray dripHead = head("200 OK", 2) + "ok";
+    std::vector<QByteArray> headInPieces;
+    for (qsizetype at = 0; at < dripHead.size(); at += dripHead.size() / 5 + 1)
+        headInPieces.push_back(dripHead.mid(at, dripHead.size() / 5 + 1));
+    ASSERT_GT(int(headInPieces.size()) * PAUSE_MS, SILENCE_MS);
+    firstAnswers.assign(QT_CONNECTIONS, headInPieces);
+    pieces = {head("200 OK", 2) + "ok"};
+    constexpr int THUMBNAILS = 10;
+    std::vector<Bytes> answers;
+    for (int thumbnail = 0; thumbnail < THUMBNAILS; ++thumbnail)
+        network.get(url, {this, [&answers](Bytes answer) { answers.push_back(std::move(answer)); }});
+    ASSERT_TRUE(waitUntil([&] { return answers.size() == THUMBNAILS; }));
+    EXPECT_EQ(requests, THUMBNAILS);
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), "ok"), THUMBNAILS - QT_CONNECTIONS);
+}
+
+/// The peak of the process's memory so far.
+std::size_t peakBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stoul(line.substr(6)) * 1024;
+    }
+    ADD_FAILURE() << "no VmHWM";
+    return 0;
+}
+
+/// A loopback server on a thread of its own that answers one request with an answer that never ends, as
+/// fast as the line takes it.
+class EndlessPeer {
+public:
+    explicit EndlessPeer(std::string head, std::string piece) {
+        _listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_EQ(::bind(_listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(::listen(_listener, 1), 0);
+        ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/amf";
+        // Many pieces to a write, so that the peer is faster than any reader.
+        std::string pieces;
+        while (pieces.size() < 1024 * 1024)
+            pieces += piece;
+        _thread = std::thread([this, head = std::move(head), pieces = std::move(pieces)] {
+            const int connection = ::accept(_listener, nullptr, nullptr);
+            char request[4096];
+            if (connection < 0 || ::recv(connection, request, sizeof request, 0) <= 0)
+                return;
+            ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+            for (ssize_t written = 0; written >= 0 && !_over;
+                 written = ::send(connection, pieces.data(), pieces.size(), MSG_NOSIGNAL))
+                sent += std::size_t(written);
+            ::close(connection);
+        });
+    }
+
+    ~EndlessPeer() {
+        _over = true;
+        ::shutdown(_listener, SHUT_RDWR);
+        _thread.join();
+        ::close(_listener);
+    }
+
+    std::string url;
+    std::atomic<std::size_t> sent = 0;
+
+private:
+    int _listener = -1;
+    std::atomic<bool> _over = false;
+    std::thread _thread;
+};
+
+using EndlessAnswer = test::QtFixture;
+
+TEST_F(EndlessAnswer, IsReadNoFurtherThanTheCallAsksWhateverItsFraming) {
+    constexpr std::size_t LARGEST = 64 * 1024;
+    // What the system's buffers on both ends of the line hold besides.
+    constexpr std::size_t LINE_BYTES = 16 * 1024 * 1024;
+    constexpr std::size_t SPARE_MEMORY = 50 * 1000 * 1000;
+    const std::string chunk = "10000\r\n" + std::string(0x10000, '\0') + "\r\n";
+    const std::string ok = "HTTP/1.1 200 OK\r\nContent-Type: application/x-amf\r\n";
+    const struct {
+        const char* framing;
+        std::string head, piece;
+    } answers[] = {
+        {"in chunks", ok + "Transfer-Encoding: chunked\r\n\r\n", chunk},
+        {"compressed, in chunks", ok + "Content-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n", chunk},
+        {"without a length", ok + "Connection: close\r\n\r\n", std::string(0x10000, '\0')},
+    };
+    HttpNetwork network;
+    for (const auto& [framing, head, piece] : answers) {
+        EndlessPeer peer(head, piece);
+        const std::size_t before = peakBytes();
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) {
+                      network.post(peer.url, "application/x-amf", "call", LARGEST, done);
+                      // The app, busy drawing, is slow to hear of the answer.
+                      QTimer::singleShot(0, [] { std::this_thread::sleep_for(std::chrono::seconds(1)); });
+                  }),
+                  std::nullopt)
+            << framing;
+        waitUntil([] { return false; }, std::chrono::milliseconds(500));
+        EXPECT_LT(peer.sent, LARGEST + LINE_BYTES) << framing;
+        EXPECT_LT(peakBytes() - before, SPARE_MEMORY) << framing;
+    }
+}
+
+/// A line of a few bytes a second: the server answers each request a latency after it came, with a module
+/// at that line's speed.
+class SlowLine : public test::QtFixture {
+protected:
+    static constexpr int LATENCY_MS = 300;
+    static constexpr int TICK_MS = 100;
+
+    SlowLine() {
+        EXPECT_TRUE(_server.listen(QHostAddress::LocalHost));
+        url = "http://127.0.0.1:" + std::to_string(_server.serverPort()) + "/";
+        QObject::connect(&_server, &QTcpServer::newConnection,
+                         [this] { serve(_server.nextPendingConnection()); });
+    }
+
+    /// What the server sends at `bytesPerSecond` for the path.
+    std::map<std::string, std::pair<QByteArray, int>> files;
+    /// When each path was asked for.
+    std::map<std::string, QElapsedTimer> asked;
+    std::string url;
+
+private:
+    void serve(QTcpSocket* socket) {
+        QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QIODevice::readyRead, socket, [this, socket] {
+            const QByteArray request = socket->readAll();
+            const std::string path = request.split(' ').value(1).toStdString();
+            asked[path].start();
+            const auto& [body, bytesPerSecond] = files.at(path);
+            auto* line = new QTimer(socket);
+            QTimer::singleShot(LATENCY_MS, socket, [socket, line, body, rate = bytesPerSecond] {
+                socket->write(head("200 OK", int(body.size())));
+                const qsizetype each = std::max(1, rate * TICK_MS / 1000);
+                const int tickMs = rate * TICK_MS / 1000 >= 1 ? TICK_MS : 1000 / rate;
+                QObject::connect(line, &QTimer::timeout, socket,
+                                 [socket, body, each, at = qsizetype(0)]() mutable {
+                                     socket->write(body.mid(at, each));
+                                     at += each;
+                                 });
+                line->start(tickMs);
+            });
+        });
+    }
+
+    QTcpServer _server;
+};
+
+TEST_F(SlowLine, ModulesThatKeepComingArriveWholeAndADripIsCutAsSilenceWouldBe) {
+    constexpr int LINE_BYTES_PER_SECOND = 5000;
+    constexpr int DRIP_BYTES_PER_SECOND = 3;
+    std::map<std::string, QByteArray> modules;
+    for (const char* module : {"fruits", "fishes"}) {
+        QFile shipped(QString(ZOK_SHIPPED_XML "/%1.xml").arg(module));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        modules["/" + std::string(module)] = shipped.readAll();
+        files["/" + std::string(module)] = {modules["/" + std::string(module)], LINE_BYTES_PER_SECOND};
+    }
+    const QByteArray& fruits = modules["/fruits"];
+    files["/drip"] = {fruits, DRIP_BYTES_PER_SECOND};
+    ASSERT_GT(fruits.size() / LINE_BYTES_PER_SECOND * 1000, 2 * platform::Network::PROMPT_CREEP_MS);
+
+    HttpNetwork network;
+    std::map<std::string, Bytes> answers;
+    std::map<std::string, qint64> answeredMs;
+    for (const char* path : {"/fruits", "/fishes", "/drip"}) {
+        network.getPromptly(url + (path + 1), {this, [&, path](Bytes answer) {
+                                                   answeredMs[path] = asked[path].elapsed();
+                                                   answers[path] = std::move(answer);
+                                               }});
+    }
+    const auto lineMs = std::chrono::milliseconds(2 * fruits.size() / LINE_BYTES_PER_SECOND * 1000);
+    ASSERT_TRUE(waitUntil([&] { return answers.size() == 3; }, lineMs));
+    for (const auto& [path, module] : modules) {
+        ASSERT_TRUE(answers[path].has_value()) << path;
+        EXPECT_EQ(answers[path]->size(), std::size_t(module.size())) << path;
+        EXPECT_TRUE(*answers[path] == module.toStdString()) << path;
+    }
+    EXPECT_EQ(answers["/drip"], std::nullopt);
+    EXPECT_LT(answeredMs["/drip"], platform::Network::PROMPT_CREEP_MS + 1000);
 }
 
 using Https = test::QtFixture;
@@ -280,10 +523,15 @@ TEST_F(Https, AnswersOnlyOverACertificateThatIsTrusted) {
         QObject::connect(socket, &QIODevice::readyRead,
                          [socket] { socket->write(head("200 OK", 2) + "ok"); });
     });
+    // A remote call goes its own way, and is held to the same certificates.
     const auto getFrom = [&](const std::string& host) {
         HttpNetwork network;
         const std::string url = "https://" + host + ':' + std::to_string(server.serverPort());
-        return answerTo<Bytes>([&](auto done) { network.get(url, done); });
+        const Bytes got = answerTo<Bytes>([&](auto done) { network.get(url, done); });
+        EXPECT_EQ(
+            answerTo<Bytes>([&](auto done) { network.post(url, "application/x-amf", "call", 2, done); }), got)
+            << host;
+        return got;
     };
     EXPECT_EQ(getFrom("127.0.0.1"), std::nullopt);
 

@@ -14,7 +14,7 @@ struct Request {
     std::string url;
     std::string contentType;
     std::string body;
-    /// Asked for with `getPromptly` or `post`, which bound the whole answer.
+    /// Asked for with `getPromptly` or `post`, which creep sooner.
     bool prompt = false;
     /// What `post` reads of an answer at most.
     std::size_t largestAnswer = std::numeric_limits<std::size_t>::max();
@@ -57,9 +57,9 @@ private:
     void send(const Request& request, base::Callback<platform::Bytes> done) {
         requests.push_back(request);
         Response response = handler ? handler(request) : Response();
-        double patienceMs = response.drips ? CREEP_MS : TIMEOUT_MS;
-        if (request.prompt)
-            patienceMs = std::min<double>(patienceMs, DEADLINE_MS);
+        double patienceMs = TIMEOUT_MS;
+        if (response.drips)
+            patienceMs = request.prompt ? PROMPT_CREEP_MS : CREEP_MS;
         if (response.latencyMs > patienceMs)
             response = {.latencyMs = patienceMs};
         if (response.body && response.body->size() > request.largestAnswer)

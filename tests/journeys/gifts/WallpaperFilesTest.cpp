@@ -40,16 +40,21 @@ TEST_F(WallpaperFiles, TheGalleryGetsTheDownloadedFileNamedAfterTheWallpaper) {
     EXPECT_TRUE(platform.pictures.gallery[0].file == served(BISON_HD)) << "not the file as it was served";
 }
 
-TEST_F(WallpaperFiles, APictureCutOffIsNeitherShownNorSavedAndAWholeSizeStandsIn) {
+TEST_F(WallpaperFiles, APictureCutOffIsNeitherShownNorSavedAndAWholeSizeStandsInForThePreviewOnly) {
     const std::string whole = served(BISON_HD);
     server.setResponse(BISON_HD, {whole.substr(0, whole.size() - 2)});
     start();
     saveWallpaper(0);
-    ASSERT_EQ(platform.pictures.gallery.size(), 1U);
-    EXPECT_EQ(test::pictureSize(platform.pictures.gallery[0].file).width, 960);
-    EXPECT_TRUE(platform.pictures.gallery[0].file == served(BISON_MD));
+    EXPECT_TRUE(user.findImage(BISON_MD));
+    EXPECT_TRUE(platform.pictures.gallery.empty()) << "saved a smaller size than the screen asks for";
+    EXPECT_FALSE(user.sees(Model::getWord("WALLPAPER_SAVED")));
     for (const auto& [path, bytes] : platform.files.documents)
         EXPECT_FALSE(path.ends_with("hd/zubr-o-swicie.jpg")) << "a cut-off picture was kept";
+
+    server.answerNormally();
+    tapAndSettle("POBIERZ");
+    ASSERT_EQ(platform.pictures.gallery.size(), 1U);
+    EXPECT_TRUE(platform.pictures.gallery[0].file == whole);
 }
 
 TEST_F(WallpaperFiles, AFileNamedOddlyGetsAPlainName) {

@@ -86,7 +86,25 @@ TEST_F(Wallpapers, OfflineOneSeenBeforeShowsInFullAndTheOthersInTheShippedSize) 
     EXPECT_TRUE(user.findImage(BISON_HD));
     goBack();
     preview(1);
-    EXPECT_EQ(savedWidth(), 960);
+    EXPECT_TRUE(user.findImage("/files/wallpapers/md/morskie-oko.jpg")) << "the shipped size stands in";
+    tapAndSettle("POBIERZ");
+    EXPECT_THAT(platform.pictures.gallery, IsEmpty()) << "but is not what the screen asks for";
+    EXPECT_FALSE(claimsSaved());
+    EXPECT_TRUE(hasBonus());
+
+    server.offline = false;
+    EXPECT_EQ(savedWidth(), 1440);
+    EXPECT_FALSE(hasBonus());
+}
+
+TEST_F(Wallpapers, WhenTheFullSizeCreepsTheShippedOneIsShownAndTheFullOneSaved) {
+    server.setResponse(BISON_HD, test::Response::dripping(test::pictureBytes(1440, 2556), 60'000));
+    startAt("GiftsWallpaper?id=0");
+    user.wait(platform::Network::CREEP_MS / 1000.0);
+    EXPECT_TRUE(user.findImage("/files/wallpapers/md/zubr-o-swicie.jpg"));
+    server.answerNormally();
+    EXPECT_EQ(savedWidth(), 1440);
+    EXPECT_EQ(mainParameters().get("showmessage"), "WALLPAPER_SAVED");
 }
 
 TEST_F(Wallpapers, AGalleryThatTakesNothingChangesNothingAndCanBeTriedAgain) {

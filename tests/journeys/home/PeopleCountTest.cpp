@@ -45,8 +45,8 @@ TEST_F(PeopleCounting, AnAnswerAfterLeavingIsStoredAndNothingAsksAgain) {
     open("DayInfo");
     platform.clock.setDate(APPEAL_DAY);
     server.setResult(COUNT_METHOD, 70000);
-    // Slow, but within the remote call's deadline.
-    server.latencyMs = platform::Network::DEADLINE_MS - 3000;
+    // Slow, but not silent for long enough to be given up.
+    server.latencyMs = platform::Network::TIMEOUT_MS - 3000;
     openPage("MainPage");
     user.wait(1);
     openPage("DayInfo");

@@ -112,18 +112,18 @@ TEST_F(ModuleDataTest, AFailedDownloadLeavesTheOldCopyInUseAndWhole) {
     }
 }
 
-TEST_F(ModuleDataTest, AModuleThatDripsInIsAwaitedOnlyUntilTheDeadline) {
+TEST_F(ModuleDataTest, AModuleThatDripsInIsAwaitedNoLongerThanItMayCreep) {
     using platform::Network;
     // Time to read the copy on the phone and to settle, beside the download's own.
     constexpr double MARGIN_MS = 2000;
     for (const auto& [dripMs, origin] :
-         {std::pair{Network::DEADLINE_MS - MARGIN_MS, "server"}, {2 * Network::CREEP_MS, "nothing"}}) {
+         {std::pair{Network::PROMPT_CREEP_MS - MARGIN_MS, "server"}, {2 * Network::CREEP_MS, "nothing"}}) {
         server.setResponse("/pl/news", test::Response::dripping(moduleFrom("server"), dripMs));
         documents.erase(stored("news"));
         start();
         const double askedAt = platform.clock.elapsedMs();
         EXPECT_EQ(load("news"), origin) << dripMs;
-        EXPECT_LT(platform.clock.elapsedMs() - askedAt, Network::DEADLINE_MS + MARGIN_MS) << dripMs;
+        EXPECT_LT(platform.clock.elapsedMs() - askedAt, Network::PROMPT_CREEP_MS + MARGIN_MS) << dripMs;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "zok/view/pages/gifts/WallpaperPage.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "base/Url.h"
 #include "display/AssetManager.h"
@@ -23,7 +24,7 @@ Xml requestedItem(const Xml& document) {
 }
 
 /// From the smallest size up to the one above the screen's own. The smaller ones come with the app, so they
-/// stand in when the best one cannot be downloaded.
+/// stand in for the preview when the best one cannot be downloaded; only the best one is saved.
 std::vector<std::string> pictureAddresses(const Xml& item) {
     const Xml image = item.child("content").child("image");
     std::vector<std::string> addresses{image.child("sd").text(), image.child("md").text()};
@@ -93,6 +94,7 @@ void WallpaperPage::update(std::string_view desc, std::vector<std::string> fileP
     stop();
     _loader->keepRemoteFiles();
     _addresses = std::move(filePaths);
+    _dueAddress = _addresses.empty() ? std::string() : _addresses.back();
     loadNextSize();
 }
 
@@ -115,7 +117,6 @@ void WallpaperPage::onLoaded(const std::string& address) {
     const std::string* file = _loader->findRemoteFile(address);
     if (!wallpaper || !file)
         return loadNextSize();
-    _shownAddress = address;
     _preview->setTexture(cropToScreen(wallpaper));
     _preview->setBounds(AppModel::borderRect());
     _preview->setVisible(true);
@@ -130,14 +131,29 @@ void WallpaperPage::save() {
         return;
     // A second tap would save a second copy. Disabling the button would say "saved" too early.
     _download->setTouchable(false);
+    if (_loader->findRemoteFile(_dueAddress))
+        return addToGallery();
+    // A smaller picture stands in for the preview; the gallery gets the size that the screen asks for, or
+    // nothing, as when any download fails.
+    _loader->enqueueUrl(_dueAddress);
+    _loader->loadQueue({_loading, [this] {
+                            if (!_loader->findRemoteFile(_dueAddress)) {
+                                base::log("Cannot download the wallpaper ", _dueAddress);
+                                return onSaveEnded(false);
+                            }
+                            addToGallery();
+                        }});
+}
+
+void WallpaperPage::addToGallery() {
     const base::Callback<bool> tellPage{whileShown(), [this](bool saved) { onSaveEnded(saved); }};
     const auto finish = [tellPage](bool saved) {
         if (saved)
             AppModel::appData()->spendBonus();
         tellPage(saved);
     };
-    const std::string& file = *_loader->findRemoteFile(_shownAddress);
-    platform::pictures().addToGallery(galleryName(_shownAddress, file), file, {AppModel::owner(), finish});
+    const std::string& file = *_loader->findRemoteFile(_dueAddress);
+    platform::pictures().addToGallery(galleryName(_dueAddress, file), file, {AppModel::owner(), finish});
 }
 
 void WallpaperPage::onSaveEnded(bool saved) {

@@ -23,12 +23,13 @@ private:
     void loadNextSize();
     void onLoaded(const std::string& address);
     void save();
+    void addToGallery();
     void onSaveEnded(bool saved);
 
     /// The addresses that are still to be tried, the best one last.
     std::vector<std::string> _addresses;
-    /// Where the picture on show came from; its file is what the gallery gets.
-    std::string _shownAddress;
+    /// Where the picture of the size above the screen's comes from; its file is what the gallery gets.
+    std::string _dueAddress;
     /// The page's own, so that the large picture and its file leave the memory with it.
     std::shared_ptr<display::AssetManager> _loader = AppModel::makeAssetManager();
     base::Scope _loading{&whileShown()};
