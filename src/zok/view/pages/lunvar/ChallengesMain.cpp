@@ -40,7 +40,8 @@ void ChallengesMain::initSubPage() {
     data()->set(PANEL_TOP, top);
     add<Quad>(stageWidth(), stageHeight() - top, AppModel::COLOR_BTNS)->setY(top);
     addChild(pageManager());
-    openPage(data()->childrensArray().front()->fullUrl);
+    // The way back of the address that opened the section leads back from its challenges too.
+    openPage(data()->childrensArray().front()->fullUrl + wayBackQuery());
 }
 
 } // namespace zok
