@@ -1,5 +1,8 @@
 #include "zok/model/data/ModuleData.h"
 
+#include "base/Number.h"
+#include "base/Xml.h"
+#include "support/FakeFiles.h"
 #include "zok/ModelFixture.h"
 #include "zok/model/VersionData.h"
 
@@ -10,7 +13,16 @@ using quillaby::Entry;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int DATE = test::FakeServer::SHIPPED_DATE;
+/// The date that the shipped listing gives the module these tests load, and so the app's own copy of it.
+int shippedDate(std::string_view type) {
+    const std::string* listing = test::fileOnDisk(ZOK_SERVER_FOLDER "/version.xml");
+    for (const base::Xml& item : base::Xml::parse(listing ? *listing : "").children("item"))
+        if (item.childText("type") == type)
+            return base::toInt32(item.childText("lastUpdate").value_or(""));
+    return 0;
+}
+
+const int DATE = shippedDate("water");
 constexpr const char* LOGIN_PAGE = "<html><body>Zaloguj się do Wi-Fi</body></html>";
 
 std::string moduleFrom(std::string_view origin, int date = DATE) {
