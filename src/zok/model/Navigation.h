@@ -31,6 +31,16 @@ inline constexpr std::string_view HOME_PAGE = "MainPage";
 [[nodiscard]] inline std::string backQuery() {
     return "?back=" + mainParameters().getOrUndefined("back");
 }
+/// The same with the side that the way back slides from, and nothing at all when there is no way back to hand
+/// on.
+[[nodiscard]] inline std::string wayBackQuery() {
+    const quillaby::Parameters parameters = mainParameters();
+    const auto back = parameters.getDefined("back");
+    if (!back)
+        return {};
+    const auto from = parameters.getDefined("from");
+    return "?back=" + *back + (from ? "&from=" + *from : "");
+}
 
 /// An absent address opens nothing. One that names only upper levels of what is shown opens after the blank
 /// page, so that the page where it ends is built anew and reads it.

@@ -96,22 +96,49 @@ TEST(Content, EveryKeywordWithPolishLettersAlsoStandsWithoutThem) {
     }
 }
 
+Xml appFile(const std::string& path) {
+    const std::string* shipped = test::fileOnDisk(ZOK_APP_FOLDER + std::string("/") + path);
+    return Xml::parse(shipped ? *shipped : "");
+}
+
 // A heading is drawn as written, so its one-letter words come bound to the next word by a no-break space:
-// a line of „Krem z dyni” must not end in „z”.
+// a line of „Krem z dyni” must not end in „z”. That holds for the headings of the pages and the menu (a
+// language key standing for its text) as for those of every module.
 TEST(Content, EveryTitleBindsItsOneLetterWordsToTheNext) {
-    const std::regex looseOneLetterWord("(^|[\\s(\"]|\u00A0|„)[A-Za-z]\\s");
-    for (const auto& file : std::filesystem::directory_iterator(ZOK_SERVER_FOLDER "/modules")) {
-        const std::string type = file.path().stem().string();
-        for (const Xml& title : moduleOf(type).descendants("title"))
-            EXPECT_FALSE(std::regex_search(title.text(), looseOneLetterWord)) << type << ": " << title.text();
+    const Xml words = appFile("xml/pl/lang.xml");
+    std::vector<std::pair<std::string, Xml>> files = {{"structure", appFile("xml/structure.xml")},
+                                                      {"structureOver", appFile("xml/structureOver.xml")}};
+    for (const auto& file : std::filesystem::directory_iterator(ZOK_SERVER_FOLDER "/modules"))
+        files.emplace_back(file.path().stem().string(), moduleOf(file.path().stem().string()));
+
+    std::vector<std::pair<std::string, std::string>> titles;
+    for (const auto& [name, document] : files) {
+        ASSERT_TRUE(document) << name;
+        for (const char* kind : {"title", "searchTitle", "header"}) {
+            for (const Xml& title : document.descendants(kind)) {
+                // A page's header bar holds its parts; only a header without parts is a heading.
+                if (title.hasChildElements())
+                    continue;
+                const std::string text = title.text();
+                const Xml word = words.child(text);
+                titles.emplace_back(name, word ? word.text() : text);
+            }
+        }
     }
+    for (const Xml& word : words.children())
+        if (word.name().find("TITLE") != std::string::npos)
+            titles.emplace_back("lang", word.text());
+
+    const std::regex looseOneLetterWord("(^|[\\s(\"]|\u00A0|„)[A-Za-z]\\s");
+    for (const auto& [where, text] : titles)
+        EXPECT_FALSE(std::regex_search(text, looseOneLetterWord)) << where << ": " << text;
 }
 
 // Enough of each that a reader comes back: a tip of the day that does not repeat for months, a season
 // in every month, the fish counter as the shops have it.
 TEST(Content, EachModuleHoldsEnoughToKeep) {
     std::vector<std::pair<std::string, std::size_t>> least = {
-        {"fruits", 88}, {"fishes", 52}, {"cert", 15}, {"news", 10}};
+        {"fruits", 88}, {"fishes", 52}, {"cert", 22}, {"news", 10}};
     for (const std::string& type : TIPS)
         least.emplace_back(type, 20);
     for (const std::string& type : RECIPES)

@@ -45,7 +45,7 @@ TEST_F(SendByEmail, ATipGoesToEveryRowAndThenTheFormLeadsBack) {
     fillIn(1, OLA);
     server.latencyMs = 1000;
     user.tap(SEND);
-    user.tap("wysyłam...");
+    user.tap("wysyłam…");
     user.tapImage("circleMinus");
     user.tap(*inputs().at(0));
     EXPECT_FALSE(platform.nativeViews.textEditor());

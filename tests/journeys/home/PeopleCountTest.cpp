@@ -3,6 +3,7 @@
 #include "zok/view/ui/preloader/LoaderCircle.h"
 
 #include <limits>
+#include <tuple>
 
 namespace zok {
 namespace {
@@ -25,6 +26,22 @@ TEST_F(PeopleCounting, TheCounterFollowsTheServerAndRemembersItsCountOffline) {
     server.offline = true;
     start();
     EXPECT_EQ(cells(), "1 0 0 0 0 0 osób");
+}
+
+// "65 082 osoby" and "65 080 osób": the last cell and the verb above the cells agree with the number.
+TEST_F(PeopleCounting, TheWordsAroundTheCountFollowIt) {
+    server.setResult(COUNT_METHOD, 65082);
+    startAtHome();
+    EXPECT_EQ(cells(), "6 5 0 8 2 osoby");
+    EXPECT_TRUE(user.sees("APEL PODPISAŁY JUŻ"));
+    for (const auto& [count, shown, line] : {std::tuple{65112, "6 5 1 1 2 osób", "APEL PODPISAŁO JUŻ"},
+                                             {1, "1 osoba", "APEL PODPISAŁA JUŻ"},
+                                             {24, "2 4 osoby", "APEL PODPISAŁY JUŻ"}}) {
+        server.setResult(COUNT_METHOD, count);
+        user.wait(12);
+        EXPECT_EQ(cells(), shown);
+        EXPECT_TRUE(user.sees(line)) << count;
+    }
 }
 
 TEST_F(PeopleCounting, AResultThatIsNoNumberLeavesTheStoredCount) {
@@ -89,6 +106,28 @@ TEST(GroupFormat, DigitsStandInThreesFromTheRight) {
     EXPECT_EQ(groupDigits(1000), "1 000");
     EXPECT_EQ(groupDigits(-100000), "-100 000");
     EXPECT_EQ(groupDigits(std::numeric_limits<int>::min()), "-2 147 483 648");
+}
+
+TEST(GroupFormat, TheWordForPeopleGoesWithTheCount) {
+    for (const auto& [count, word] : {std::pair<std::int64_t, std::string_view>{1, "osoba"},
+                                      {2, "osoby"},
+                                      {4, "osoby"},
+                                      {22, "osoby"},
+                                      {104, "osoby"},
+                                      {65082, "osoby"},
+                                      {-3, "osoby"},
+                                      {0, "osób"},
+                                      {5, "osób"},
+                                      {11, "osób"},
+                                      {12, "osób"},
+                                      {14, "osób"},
+                                      {21, "osób"},
+                                      {112, "osób"},
+                                      {65080, "osób"},
+                                      {65113, "osób"},
+                                      {-1, "osoba"},
+                                      {std::numeric_limits<std::int32_t>::min(), "osób"}})
+        EXPECT_EQ(people(count), word) << count;
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace zok {
 /// The app with a user who knows the way to the menu and its search band.
 class MenuFixture : public test::AppTest {
 protected:
-    static constexpr const char* PROMPT = "Szukaj w aplikacji...";
+    static constexpr const char* PROMPT = "Szukaj w aplikacji…";
 
     void openMenu() {
         user.pressMenu();

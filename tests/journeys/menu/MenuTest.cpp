@@ -60,7 +60,7 @@ TEST_F(Menu, AtMostOnePanelIsOpenAndItFillsTheScreen) {
 
     tapAndSettle("O APLIKACJI");
     EXPECT_FALSE(user.seesPart("Morświn to jedyny"));
-    EXPECT_TRUE(user.seesPart("Ta aplikacja pomaga"));
+    EXPECT_TRUE(user.seesPart("Tę aplikację przygotowaliśmy"));
     EXPECT_EQ(topOf("O APLIKACJI"), closedTop);
     EXPECT_LT(arrow->scaleY(), 0);
     EXPECT_EQ(arrow->stageBounds(), arrowPlace);

@@ -85,7 +85,7 @@ TEST_F(SearchBand, TheBandWaitsForTheModulesAndMayBeClosedMeanwhile) {
 
     user.pressMenu();
     user.wait(0.7);
-    EXPECT_TRUE(user.sees("..."));
+    EXPECT_TRUE(user.sees("…"));
     EXPECT_FALSE(user.findAll<controls::TextInput>().back()->isEditable());
     user.tapAt(user.findImage("searchico")->stageBounds().center());
     ASSERT_TRUE(user.waitUntil([this] { return user.sees(PROMPT); }));

@@ -64,6 +64,33 @@ TEST_F(Challenges, FollowOneAnotherByButtonsAndSwipesWithTheCampaignBeforeTheFir
     EXPECT_EQ(server.requestCount("/pl/challenges"), 1);
 }
 
+// From DZIŚ W ZOK the way back leads there again, from any challenge; opened from the campaign, to the
+// campaign.
+TEST_F(Challenges, LeadBackToWhereTheyWereOpenedFrom) {
+    startAtHome();
+    open("DayInfo");
+    tapAndSettle("WYZWANIA");
+    tapAndSettle("POWRÓT");
+    EXPECT_EQ(page(), "/DayInfo");
+    tapAndSettle("WYZWANIA");
+    tapAndSettle("NASTĘPNE");
+    drag(-200);
+    tapAndSettle("POWRÓT");
+    EXPECT_EQ(page(), "/DayInfo");
+
+    open("ChallengesMain");
+    tapAndSettle("NASTĘPNE");
+    tapAndSettle("POWRÓT");
+    EXPECT_EQ(page(), "/Lunvar");
+}
+
+TEST_F(Challenges, TheirCaptionsAgreeWithTheNumberOfPeople) {
+    startWith(challenge(PICTURE, "<target>2002</target>") + challenge(PICTURE, "<target>1</target>"));
+    EXPECT_TRUE(user.sees("jeśli 2 002 osoby\nwłączą się do akcji"));
+    drag(-200);
+    EXPECT_TRUE(user.sees("jeśli 1 osoba\nwłączy się do akcji"));
+}
+
 TEST_F(Challenges, CanBeLeftAtAnyMomentOfLoading) {
     startAtHome();
     AppModel::alwaysRefreshData() = true;

@@ -1,5 +1,8 @@
 #include "zok/model/data/ModuleData.h"
 
+#include "base/Number.h"
+#include "base/Xml.h"
+#include "support/FakeFiles.h"
 #include "zok/ModelFixture.h"
 #include "zok/model/VersionData.h"
 

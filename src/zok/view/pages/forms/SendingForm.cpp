@@ -39,7 +39,7 @@ bool SendingForm::validate() {
 
 void SendingForm::sendForm() {
     setEditable(false);
-    _btn->setLabel("wysyłam...");
+    _btn->setLabel("wysyłam…");
     sendViaAMF();
 }
 

@@ -1,5 +1,7 @@
 #include "zok/view/pages/lunvar/ChallengesImage.h"
 
+#include "base/Text.h"
+
 #include "zok/view/pages/lunvar/ChallengeBar.h"
 #include "zok/view/pages/lunvar/GroupFormat.h"
 
@@ -38,8 +40,10 @@ void ChallengesImage::addTarget() {
     const int target = base::toInt32(_element.parent().child("target").text());
     const double scale = _img->scaleX();
 
-    const auto text = add<TextField>(0.8 * stageWidth(), CAPTION_HEIGHT * scale,
-                                     "jeśli " + groupDigits(target) + " osób\nwłączy się do akcji",
+    const std::string caption =
+        base::concat("jeśli ", groupDigits(target), " ", people(target), "\n",
+                     pluralForm(target, "włączy", "włączą", "włączy"), " się do akcji");
+    const auto text = add<TextField>(0.8 * stageWidth(), CAPTION_HEIGHT * scale, caption,
                                      bigFont(units(52), AppModel::COLOR_BEIGE), TextFit::Shrink);
     centerAcross(*text);
     text->setY(CAPTION_TOP * scale);

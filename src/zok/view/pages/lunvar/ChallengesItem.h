@@ -10,6 +10,8 @@ protected:
     void init() override;
     void initClasses() override;
     bool movePrev() override;
+    /// A way back stays with the challenges from one to the next.
+    [[nodiscard]] std::string neighbourQuery() const override { return wayBackQuery(); }
 };
 
 } // namespace zok

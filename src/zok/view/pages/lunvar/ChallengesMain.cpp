@@ -46,7 +46,8 @@ void ChallengesMain::initSubPage() {
 
     data()->set(PANEL_TOP, top);
     addChild(pageManager());
-    openPage(data()->childrensArray().front()->fullUrl);
+    // The way back of the address that opened the section leads back from its challenges too.
+    openPage(data()->childrensArray().front()->fullUrl + wayBackQuery());
 }
 
 } // namespace zok

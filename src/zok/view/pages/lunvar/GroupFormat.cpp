@@ -11,4 +11,14 @@ std::string groupDigits(int number) {
     return text;
 }
 
+std::string_view pluralForm(std::int64_t count, std::string_view one, std::string_view few,
+                            std::string_view many) {
+    const std::int64_t size = count < 0 ? -count : count;
+    if (size == 1)
+        return one;
+    const std::int64_t units = size % 10;
+    const std::int64_t tens = size % 100;
+    return units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? few : many;
+}
+
 } // namespace zok

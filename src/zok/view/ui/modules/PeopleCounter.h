@@ -20,9 +20,11 @@ private:
     void addHelpButton();
 
     PeopleCount _count{this, {this, &PeopleCounter::onCount}};
+    std::int32_t _people = 0;
     std::string _digits;
     /// Null until the first count has come.
     std::shared_ptr<TextField> _headline;
+    std::shared_ptr<TextField> _signedBy;
 };
 
 } // namespace zok

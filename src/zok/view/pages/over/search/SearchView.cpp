@@ -11,7 +11,7 @@ namespace {
 
 using controls::TextInput;
 
-constexpr std::string_view PROMPT = "Szukaj w aplikacji...";
+constexpr std::string_view PROMPT = "Szukaj w aplikacji…";
 constexpr std::string_view REFRESH_COMMAND = "trelkos";
 constexpr std::string_view WELCOME_COMMAND = "pludo";
 
@@ -60,7 +60,7 @@ void SearchView::build() {
 }
 
 void SearchView::preload() {
-    setText("...");
+    setText("…");
     AppModel::versionData()->addEventListener(VersionData::SEARCH_DATA_COMPLETE,
                                               {this, &SearchView::onReady});
     AppModel::versionData()->loadSearchXmls();
