@@ -38,6 +38,10 @@ Font::Description readFont(const base::Xml& font) {
     return description;
 }
 
+std::size_t bytesOf(const platform::Bitmap& bitmap) {
+    return std::size_t{4} * static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height);
+}
+
 template <typename Map>
 typename Map::mapped_type lookUp(const Map& map, std::string_view name) {
     const auto found = map.find(name);
@@ -83,6 +87,7 @@ void AssetManager::enqueueUrl(std::string address) {
 }
 
 void AssetManager::loadQueue(base::Callback<double> progress) {
+    trimRemotePictures();
     const auto items = std::exchange(_queue, {});
     const auto load =
         std::make_shared<Load>(Load{std::move(progress), std::max<std::size_t>(items.size(), 1)});
@@ -116,7 +121,10 @@ Texture AssetManager::findTexture(std::string_view name) const {
         return own;
     const auto sameStem =
         std::ranges::find(_remoteTextures, name, [](const auto& held) { return base::fileStem(held.first); });
-    return sameStem == _remoteTextures.end() ? findRemoteTexture(name) : sameStem->second;
+    if (sameStem == _remoteTextures.end())
+        return findRemoteTexture(name);
+    sameStem->second.lastUse = ++_uses;
+    return sameStem->second.texture;
 }
 
 Texture AssetManager::getTexture(std::string_view name) const {
@@ -131,7 +139,36 @@ Texture AssetManager::findOwnTexture(std::string_view name) const {
 }
 
 Texture AssetManager::findRemoteTexture(std::string_view address) const {
-    return lookUp(_remoteTextures, address);
+    const auto found = _remoteTextures.find(address);
+    if (found == _remoteTextures.end())
+        return {};
+    found->second.lastUse = ++_uses;
+    return found->second.texture;
+}
+
+void AssetManager::forget(std::string_view name) {
+    if (const auto found = _textures.find(name); found != _textures.end())
+        _textures.erase(found);
+}
+
+void AssetManager::trimRemotePictures(std::size_t room) {
+    std::vector<decltype(_remoteTextures)::iterator> unshown;
+    std::size_t bytes = 0;
+    for (auto held = _remoteTextures.begin(); held != _remoteTextures.end(); ++held) {
+        // Letting go of a picture that is shown would free nothing, and it would be read again for nothing.
+        if (held->second.texture.bitmap.use_count() == 1) {
+            unshown.push_back(held);
+            bytes += bytesOf(*held->second.texture.bitmap);
+        }
+    }
+    std::ranges::sort(unshown, {}, [](const auto& held) { return held->second.lastUse; });
+    for (const auto& oldest : unshown) {
+        if (bytes + room <= REMOTE_PICTURE_BYTES)
+            break;
+        bytes -= bytesOf(*oldest->second.texture.bitmap);
+        _remoteFiles.erase(oldest->first);
+        _remoteTextures.erase(oldest);
+    }
 }
 
 const std::string* AssetManager::findRemoteFile(std::string_view address) const {
@@ -149,13 +186,13 @@ void AssetManager::loadFile(const platform::File& file, const LoadPtr& load) {
             addPicture(base::fileStem(file.path), bitmap, true);
         else
             base::warn("cannot load the picture ", file.path);
-        load->finishItem();
+        finishFile(load);
     };
     const auto onRead = [this, file, load, onDecoded](platform::Bytes bytes) {
         if (!file.path.ends_with(".xml") && !file.path.ends_with(".font"))
             return platform::pictures().decode(std::move(bytes).value_or(""), {this, onDecoded});
         addDocument(file, bytes.value_or(""));
-        load->finishItem();
+        finishFile(load);
     };
     platform::files().read(file, {this, onRead});
 }
@@ -173,11 +210,19 @@ void AssetManager::addDocument(const platform::File& file, std::string_view byte
 void AssetManager::addPicture(const std::string& name, const std::shared_ptr<platform::Bitmap>& bitmap,
                               bool own) {
     bitmap->mipmaps = _mipmaps;
-    const bool small = std::max(bitmap->width, bitmap->height) <= Atlas::LARGEST_SIDE;
-    Texture texture = own && small ? _atlas.add(*bitmap) : Texture::fromBitmap(bitmap);
+    const bool onAtlas = own && std::max(bitmap->width, bitmap->height) <= Atlas::LARGEST_SIDE;
+    bitmap->freeAfterUpload = !onAtlas;
+    _atlasGrew |= onAtlas;
+    Texture texture = onAtlas ? _atlas.add(*bitmap) : Texture::fromBitmap(bitmap);
     texture.scale = _scale;
     texture.name = name;
-    (own ? _textures : _remoteTextures)[name] = std::move(texture);
+    if (own) {
+        _textures[name] = std::move(texture);
+        return;
+    }
+    _remoteTextures.erase(name);
+    trimRemotePictures(bytesOf(*bitmap));
+    _remoteTextures[name] = {std::move(texture), ++_uses};
 }
 
 void AssetManager::fetch(const DownloadPtr& download) {
@@ -235,6 +280,14 @@ void AssetManager::decode(const DownloadPtr& download, platform::Bytes bytes, bo
 void AssetManager::finish(const DownloadPtr& download) {
     std::erase(_downloads, download);
     download->load->finishItem();
+}
+
+/// The pictures of one load, a texture folder say, are mostly drawn together, and a page that they filled
+/// stands alone from then on.
+void AssetManager::finishFile(const LoadPtr& load) {
+    if (load->finished + 1 == load->items && std::exchange(_atlasGrew, false))
+        _atlas.seal();
+    load->finishItem();
 }
 
 void AssetManager::finishLater(const LoadPtr& load) {

@@ -4,6 +4,7 @@
 #include "display/Atlas.h"
 #include "platform/Files.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
@@ -17,8 +18,15 @@ namespace display {
 /// kept in the first writable one, so that what was seen once shows offline too. Only a whole PNG or JPEG
 /// counts as a picture: a stored copy that is not one gives way to the next place, and a download that
 /// is not one is a failed load.
+///
+/// Remote pictures are held up to a bound, those shown last first, so that a page seen again shows them at
+/// once; beyond it the picture is read again from its stored copy. Pictures that stand alone, not on an atlas
+/// page that is still being filled, give their pixels to the renderer once it holds them as a texture.
 class AssetManager : public base::Owner {
 public:
+    /// The pixels of remote pictures that are held when nothing shows them.
+    static constexpr std::size_t REMOTE_PICTURE_BYTES = std::size_t{12} << 20;
+
     AssetManager(double scale, bool mipmaps, std::vector<platform::File> storageFolders);
 
     void addStorageFolder(platform::File folder);
@@ -43,6 +51,9 @@ public:
     [[nodiscard]] Texture findOwnTexture(std::string_view name) const;
     /// Only the picture that came from exactly this address.
     [[nodiscard]] Texture findRemoteTexture(std::string_view address) const;
+    /// Lets go of a picture of the application folder, which a later load reads again; what shows it keeps it
+    /// until it is gone from the screen.
+    void forget(std::string_view name);
     /// From now on, keeps the file of each remote picture as well as its texture.
     void keepRemoteFiles() { _keepFiles = true; }
     /// The file, byte for byte, of a remote picture held since `keepRemoteFiles`; null when there is none.
@@ -62,6 +73,10 @@ private:
     void decode(const DownloadPtr& download, platform::Bytes bytes, bool fromNetwork);
     void finish(const DownloadPtr& download);
     void finishLater(const LoadPtr& load);
+    void finishFile(const LoadPtr& load);
+    /// Lets go of the remote pictures asked for longest ago that nothing shows, down to the bound less
+    /// `room`.
+    void trimRemotePictures(std::size_t room = 0);
 
     double _scale;
     bool _mipmaps;
@@ -74,7 +89,14 @@ private:
 
     Atlas _atlas;
     std::map<std::string, Texture, std::less<>> _textures;
-    std::map<std::string, Texture, std::less<>> _remoteTextures;
+    struct RemotePicture {
+        Texture texture;
+        /// When it was last added or asked for, in lookups.
+        mutable std::uint64_t lastUse = 0;
+    };
+    std::map<std::string, RemotePicture, std::less<>> _remoteTextures;
+    mutable std::uint64_t _uses = 0;
+    bool _atlasGrew = false;
     bool _keepFiles = false;
     std::map<std::string, std::shared_ptr<const std::string>, std::less<>> _remoteFiles;
     std::map<std::string, base::Xml, std::less<>> _documents;

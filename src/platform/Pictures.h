@@ -19,6 +19,9 @@ struct Bitmap {
     std::uint32_t revision = 0;
     /// Whether it should be drawn through reduced copies when it is shown small.
     bool mipmaps = false;
+    /// Set by its owner when nothing will change or read the pixels any more: the renderer then lets go of
+    /// them once it holds the texture, and keeps the texture for as long as the bitmap lives.
+    bool freeAfterUpload = false;
 };
 
 /// Picture files and the device's photo gallery.

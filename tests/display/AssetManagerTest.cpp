@@ -21,6 +21,9 @@ protected:
             // As a connection that closes early gives it: taken for the whole answer.
             if (request.url.ends_with("cut.png"))
                 return test::Response{CUT_OFF};
+            // Four mebibytes of pixels.
+            if (request.url.starts_with("http://zok.example/big/"))
+                return test::Response{test::pictureBytes(1024, 1024)};
             return test::Response{test::pictureBytes(30, 20)};
         };
     }
@@ -100,6 +103,32 @@ TEST_F(Assets, OnRequestTheFileOfAPictureIsKeptAsItCame) {
     ASSERT_TRUE(manager.findRemoteFile("/downloaded.png") && manager.findRemoteFile("/stored.png"));
     EXPECT_EQ(*manager.findRemoteFile("/downloaded.png"), test::pictureBytes(30, 20));
     EXPECT_EQ(*manager.findRemoteFile("/stored.png"), test::pictureBytes(7, 7));
+}
+
+TEST_F(Assets, RemotePicturesThatNothingShowsAreHeldUpToABoundThoseAskedForLastFirst) {
+    static_assert(AssetManager::REMOTE_PICTURE_BYTES == 3 * 4 * 1024 * 1024);
+    for (const char* address : {"/big/a.png", "/big/b.png", "/big/c.png"}) {
+        load({address});
+        user.settle();
+    }
+    const Texture shown = manager.findRemoteTexture("/big/a.png");
+    EXPECT_TRUE(manager.findTexture("b"));
+    for (const char* address : {"/big/d.png", "/big/e.png"}) {
+        load({address});
+        user.settle();
+    }
+    for (const auto& [address, held] : {std::pair{"/big/a.png", true},
+                                        {"/big/b.png", true},
+                                        {"/big/c.png", false},
+                                        {"/big/d.png", true},
+                                        {"/big/e.png", true}})
+        EXPECT_EQ(static_cast<bool>(manager.findRemoteTexture(address)), held) << address;
+
+    const std::size_t requests = platform.network.requests.size();
+    load({"/big/c.png"});
+    user.settle();
+    EXPECT_TRUE(manager.findRemoteTexture("/big/c.png"));
+    EXPECT_EQ(platform.network.requests.size(), requests) << "the stored copy serves";
 }
 
 TEST_F(Assets, ADownloadNeverReplacesATextureOfTheAppsOwn) {

@@ -22,6 +22,8 @@ public:
         std::string file;
     };
 
+    /// How long a decoding takes.
+    double decodeMs = 0;
     bool hasGallery = true;
     bool galleryFails = false;
     double galleryMs = 0;
