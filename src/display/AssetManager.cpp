@@ -38,6 +38,29 @@ Font::Description readFont(const base::Xml& font) {
     return description;
 }
 
+/// A whole PNG too large for an atlas page, as a bitmap of its size that holds the file in place of pixels.
+std::shared_ptr<platform::Bitmap> largePng(std::string& bytes) {
+    // The signature, the header chunk's length and type, and then its width and height.
+    constexpr std::size_t SIZE_AT = 16;
+    if (wholePictureFormat(bytes) != PictureFormat::Png || bytes.size() < SIZE_AT + 8)
+        return nullptr;
+    const auto number = [&bytes](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t index = at; index < at + 4; ++index)
+            value = value << 8 | static_cast<unsigned char>(bytes[index]);
+        return value;
+    };
+    const std::uint32_t width = number(SIZE_AT);
+    const std::uint32_t height = number(SIZE_AT + 4);
+    if (std::max(width, height) <= Atlas::LARGEST_SIDE || std::min(width, height) == 0 ||
+        std::max(width, height) > 1U << 14)
+        return nullptr;
+    return std::make_shared<platform::Bitmap>(
+        platform::Bitmap{.width = static_cast<int>(width),
+                         .height = static_cast<int>(height),
+                         .file = std::make_shared<const std::string>(std::move(bytes))});
+}
+
 std::size_t bytesOf(const platform::Bitmap& bitmap) {
     return std::size_t{4} * static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height);
 }
@@ -78,8 +101,9 @@ void AssetManager::addStorageFolder(platform::File folder) {
 void AssetManager::enqueue(const platform::File& fileOrFolder) {
     const auto files = platform::files().list(fileOrFolder);
     if (files.empty())
-        _queue.emplace_back(fileOrFolder);
-    _queue.insert(_queue.end(), files.begin(), files.end());
+        _queue.emplace_back(QueuedFile{fileOrFolder});
+    for (const platform::File& file : files)
+        _queue.emplace_back(QueuedFile{file, true});
 }
 
 void AssetManager::enqueueUrl(std::string address) {
@@ -97,7 +121,7 @@ void AssetManager::loadQueue(base::Callback<double> progress) {
     for (const auto& item : items) {
         const auto* address = std::get_if<std::string>(&item);
         if (!address) {
-            loadFile(std::get<platform::File>(item), load);
+            loadFile(std::get<QueuedFile>(item), load);
             continue;
         }
         const std::string url = address->starts_with('/') ? _server + *address : *address;
@@ -180,17 +204,28 @@ base::Xml AssetManager::getXml(std::string_view name) const {
     return lookUp(_documents, name);
 }
 
-void AssetManager::loadFile(const platform::File& file, const LoadPtr& load) {
-    const auto onDecoded = [this, file, load](const std::shared_ptr<platform::Bitmap>& bitmap) {
-        if (bitmap)
-            addPicture(base::fileStem(file.path), bitmap, true);
-        else
-            base::warn("cannot load the picture ", file.path);
-        finishFile(load);
-    };
-    const auto onRead = [this, file, load, onDecoded](platform::Bytes bytes) {
-        if (!file.path.ends_with(".xml") && !file.path.ends_with(".font"))
-            return platform::pictures().decode(std::move(bytes).value_or(""), {this, onDecoded});
+void AssetManager::loadFile(const QueuedFile& queued, const LoadPtr& load) {
+    const platform::File& file = queued.file;
+    const auto onRead = [this, file, load, ofFolder = queued.ofFolder](platform::Bytes bytes) {
+        const bool isPicture = !file.path.ends_with(".xml") && !file.path.ends_with(".font");
+        if (isPicture && ofFolder && bytes) {
+            if (auto undecoded = largePng(*bytes)) {
+                addPicture(base::fileStem(file.path), undecoded, true);
+                return finishFile(load);
+            }
+        }
+        if (isPicture) {
+            auto picture = std::make_shared<const std::string>(std::move(bytes).value_or(""));
+            const auto onDecoded = [this, file, load,
+                                    picture](const std::shared_ptr<platform::Bitmap>& bitmap) {
+                if (bitmap)
+                    addPicture(base::fileStem(file.path), bitmap, true, picture);
+                else
+                    base::warn("cannot load the picture ", file.path);
+                finishFile(load);
+            };
+            return platform::pictures().decode(*picture, {this, onDecoded});
+        }
         addDocument(file, bytes.value_or(""));
         finishFile(load);
     };
@@ -208,10 +243,15 @@ void AssetManager::addDocument(const platform::File& file, std::string_view byte
 }
 
 void AssetManager::addPicture(const std::string& name, const std::shared_ptr<platform::Bitmap>& bitmap,
-                              bool own) {
+                              bool own, std::shared_ptr<const std::string> file) {
     bitmap->mipmaps = _mipmaps;
-    const bool onAtlas = own && std::max(bitmap->width, bitmap->height) <= Atlas::LARGEST_SIDE;
-    bitmap->freeAfterUpload = !onAtlas;
+    const bool onAtlas =
+        own && !bitmap->file && std::max(bitmap->width, bitmap->height) <= Atlas::LARGEST_SIDE;
+    if (!onAtlas && !bitmap->file) {
+        // The file, far smaller than its pixels, serves should the renderer ever lose the texture.
+        bitmap->freeAfterUpload = true;
+        bitmap->file = std::move(file);
+    }
     _atlasGrew |= onAtlas;
     Texture texture = onAtlas ? _atlas.add(*bitmap) : Texture::fromBitmap(bitmap);
     texture.scale = _scale;
@@ -267,7 +307,7 @@ void AssetManager::decode(const DownloadPtr& download, platform::Bytes bytes, bo
     auto onDecoded = [=, this](const std::shared_ptr<platform::Bitmap>& bitmap) {
         if (!bitmap)
             return giveUp();
-        addPicture(download->address, bitmap, false);
+        addPicture(download->address, bitmap, false, file);
         if (_keepFiles)
             _remoteFiles[download->address] = file;
         if (fromNetwork)

@@ -21,7 +21,8 @@ namespace display {
 ///
 /// Remote pictures are held up to a bound, those shown last first, so that a page seen again shows them at
 /// once; beyond it the picture is read again from its stored copy. Pictures that stand alone, not on an atlas
-/// page that is still being filled, give their pixels to the renderer once it holds them as a texture.
+/// page that is still being filled, give their pixels to the renderer once it holds them as a texture. A
+/// large PNG of a folder, which no atlas takes, is decoded only when it is first drawn.
 class AssetManager : public base::Owner {
 public:
     /// The pixels of remote pictures that are held when nothing shows them.
@@ -66,9 +67,16 @@ private:
     using LoadPtr = std::shared_ptr<Load>;
     using DownloadPtr = std::shared_ptr<Download>;
 
-    void loadFile(const platform::File& file, const LoadPtr& load);
+    /// One file of the queue; those of a folder may wait to be drawn before they are decoded.
+    struct QueuedFile {
+        platform::File file;
+        bool ofFolder = false;
+    };
+
+    void loadFile(const QueuedFile& queued, const LoadPtr& load);
     void addDocument(const platform::File& file, std::string_view bytes);
-    void addPicture(const std::string& name, const std::shared_ptr<platform::Bitmap>& bitmap, bool own);
+    void addPicture(const std::string& name, const std::shared_ptr<platform::Bitmap>& bitmap, bool own,
+                    std::shared_ptr<const std::string> file = nullptr);
     void fetch(const DownloadPtr& download);
     void decode(const DownloadPtr& download, platform::Bytes bytes, bool fromNetwork);
     void finish(const DownloadPtr& download);
@@ -83,7 +91,7 @@ private:
     std::vector<platform::File> _storageFolders;
     std::string _server;
 
-    std::vector<std::variant<platform::File, std::string>> _queue;
+    std::vector<std::variant<QueuedFile, std::string>> _queue;
     std::vector<DownloadPtr> _downloads;
     base::Scope _downloading;
 

@@ -131,6 +131,21 @@ TEST_F(Assets, RemotePicturesThatNothingShowsAreHeldUpToABoundThoseAskedForLastF
     EXPECT_EQ(platform.network.requests.size(), requests) << "the stored copy serves";
 }
 
+TEST_F(Assets, TheLargePicturesOfAFolderAreNotDecodedBeforeTheyAreDrawn) {
+    manager.enqueue(File::application("assets/textures/md"));
+    load({});
+    user.settle();
+    EXPECT_EQ(manager.getTexture("news_def").width(), 1280);
+    EXPECT_EQ(manager.getTexture("logo").width(), 2 * 220);
+    EXPECT_LE(platform.pictures.longestDecodedSide, Atlas::LARGEST_SIDE);
+
+    manager.enqueue(File::application("assets/textures/md/news_def.png"));
+    load({});
+    user.settle();
+    EXPECT_GT(platform.pictures.longestDecodedSide, Atlas::LARGEST_SIDE)
+        << "a file by itself is decoded at once";
+}
+
 TEST_F(Assets, ADownloadNeverReplacesATextureOfTheAppsOwn) {
     manager.enqueue(File::application("assets/textures/sd"));
     load({"/logo.png"});

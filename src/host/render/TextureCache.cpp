@@ -39,7 +39,7 @@ QSGTexture* TextureCache::textureOf(const std::shared_ptr<const platform::Bitmap
         found->second.lastFrame = _frame;
         return found->second.texture.get();
     }
-    if (bitmap->pixels.empty())
+    if (bitmap->pixels.empty() && !bitmap->file)
         return _blank.get();
     Entry& entry = _entries[bitmap];
     entry = {.texture = upload(bitmap),
@@ -70,7 +70,13 @@ std::unique_ptr<QSGTexture>
 TextureCache::upload(const std::shared_ptr<const platform::Bitmap>& bitmap) const {
     const platform::Bitmap& pixels = bitmap ? *bitmap : _transparentPixel;
     QImage image = viewOf(pixels);
-    if (bitmap && bitmap->freeAfterUpload) {
+    if (bitmap && bitmap->pixels.empty()) {
+        const auto& file = *bitmap->file;
+        image = QImage::fromData(QByteArray::fromRawData(file.data(), std::ssize(file)))
+                    .convertToFormat(viewOf(_transparentPixel).format());
+        if (image.isNull())
+            image = viewOf(_transparentPixel);
+    } else if (bitmap && bitmap->freeAfterUpload) {
         image = QImage(image.constBits(), image.width(), image.height(), image.format(), freePixels,
                        new std::shared_ptr<const platform::Bitmap>(bitmap));
     }
