@@ -111,7 +111,6 @@ void AssetManager::enqueueUrl(std::string address) {
 }
 
 void AssetManager::loadQueue(base::Callback<double> progress) {
-    trimRemotePictures();
     const auto items = std::exchange(_queue, {});
     const auto load =
         std::make_shared<Load>(Load{std::move(progress), std::max<std::size_t>(items.size(), 1)});
@@ -147,7 +146,7 @@ Texture AssetManager::findTexture(std::string_view name) const {
         std::ranges::find(_remoteTextures, name, [](const auto& held) { return base::fileStem(held.first); });
     if (sameStem == _remoteTextures.end())
         return findRemoteTexture(name);
-    sameStem->second.lastUse = ++_uses;
+    markUsed(sameStem->second);
     return sameStem->second.texture;
 }
 
@@ -166,7 +165,7 @@ Texture AssetManager::findRemoteTexture(std::string_view address) const {
     const auto found = _remoteTextures.find(address);
     if (found == _remoteTextures.end())
         return {};
-    found->second.lastUse = ++_uses;
+    markUsed(found->second);
     return found->second.texture;
 }
 
@@ -175,7 +174,15 @@ void AssetManager::forget(std::string_view name) {
         _textures.erase(found);
 }
 
+void AssetManager::markUsed(const RemotePicture& picture) const {
+    picture.lastUse = ++_uses;
+    picture.lastUseMs = platform::clock().elapsedMs();
+}
+
 void AssetManager::trimRemotePictures(std::size_t room) {
+    if (!_bounded)
+        return;
+    const double now = platform::clock().elapsedMs();
     std::vector<decltype(_remoteTextures)::iterator> unshown;
     std::size_t bytes = 0;
     for (auto held = _remoteTextures.begin(); held != _remoteTextures.end(); ++held) {
@@ -187,7 +194,7 @@ void AssetManager::trimRemotePictures(std::size_t room) {
     }
     std::ranges::sort(unshown, {}, [](const auto& held) { return held->second.lastUse; });
     for (const auto& oldest : unshown) {
-        if (bytes + room <= REMOTE_PICTURE_BYTES)
+        if (bytes + room <= REMOTE_PICTURE_BYTES || now - oldest->second.lastUseMs < RECENT_MS)
             break;
         bytes -= bytesOf(*oldest->second.texture.bitmap);
         _remoteFiles.erase(oldest->first);
@@ -262,7 +269,7 @@ void AssetManager::addPicture(const std::string& name, const std::shared_ptr<pla
     }
     _remoteTextures.erase(name);
     trimRemotePictures(bytesOf(*bitmap));
-    _remoteTextures[name] = {std::move(texture), ++_uses};
+    markUsed(_remoteTextures[name] = {std::move(texture)});
 }
 
 void AssetManager::fetch(const DownloadPtr& download) {

@@ -27,6 +27,8 @@ class AssetManager : public base::Owner {
 public:
     /// The pixels of remote pictures that are held when nothing shows them.
     static constexpr std::size_t REMOTE_PICTURE_BYTES = std::size_t{12} << 20;
+    /// A picture asked for or loaded this lately stays beyond the bound: it may be about to be shown.
+    static constexpr double RECENT_MS = 5000;
 
     AssetManager(double scale, bool mipmaps, std::vector<platform::File> storageFolders);
 
@@ -57,6 +59,9 @@ public:
     void forget(std::string_view name);
     /// From now on, keeps the file of each remote picture as well as its texture.
     void keepRemoteFiles() { _keepFiles = true; }
+    /// Holds every remote picture for as long as it lives, beyond the bound: for a store of pictures that are
+    /// loaded once and looked up before they are shown, such as thumbnails.
+    void holdEveryRemotePicture() { _bounded = false; }
     /// The file, byte for byte, of a remote picture held since `keepRemoteFiles`; null when there is none.
     [[nodiscard]] const std::string* findRemoteFile(std::string_view address) const;
     [[nodiscard]] base::Xml getXml(std::string_view name) const;
@@ -82,9 +87,9 @@ private:
     void finish(const DownloadPtr& download);
     void finishLater(const LoadPtr& load);
     void finishFile(const LoadPtr& load);
-    /// Lets go of the remote pictures asked for longest ago that nothing shows, down to the bound less
-    /// `room`.
-    void trimRemotePictures(std::size_t room = 0);
+    /// Makes `room` below the bound by letting go of the remote pictures that nothing shows, those asked for
+    /// longest ago first.
+    void trimRemotePictures(std::size_t room);
 
     double _scale;
     bool _mipmaps;
@@ -99,13 +104,16 @@ private:
     std::map<std::string, Texture, std::less<>> _textures;
     struct RemotePicture {
         Texture texture;
-        /// When it was last added or asked for, in lookups.
+        /// When it was last added or asked for, in lookups and in milliseconds.
         mutable std::uint64_t lastUse = 0;
+        mutable double lastUseMs = 0;
     };
+    void markUsed(const RemotePicture& picture) const;
     std::map<std::string, RemotePicture, std::less<>> _remoteTextures;
     mutable std::uint64_t _uses = 0;
     bool _atlasGrew = false;
     bool _keepFiles = false;
+    bool _bounded = true;
     std::map<std::string, std::shared_ptr<const std::string>, std::less<>> _remoteFiles;
     std::map<std::string, base::Xml, std::less<>> _documents;
 };

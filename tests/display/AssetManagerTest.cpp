@@ -112,23 +112,36 @@ TEST_F(Assets, RemotePicturesThatNothingShowsAreHeldUpToABoundThoseAskedForLastF
         user.settle();
     }
     const Texture shown = manager.findRemoteTexture("/big/a.png");
+    user.wait(AssetManager::RECENT_MS / 1000);
     EXPECT_TRUE(manager.findTexture("b"));
     for (const char* address : {"/big/d.png", "/big/e.png"}) {
         load({address});
         user.settle();
     }
-    for (const auto& [address, held] : {std::pair{"/big/a.png", true},
-                                        {"/big/b.png", true},
-                                        {"/big/c.png", false},
-                                        {"/big/d.png", true},
-                                        {"/big/e.png", true}})
-        EXPECT_EQ(static_cast<bool>(manager.findRemoteTexture(address)), held) << address;
+    const auto held = [&](const char* address) {
+        return static_cast<bool>(manager.findRemoteTexture(address));
+    };
+    EXPECT_FALSE(held("/big/c.png"));
+    for (const char* address : {"/big/a.png", "/big/b.png", "/big/d.png", "/big/e.png"})
+        EXPECT_TRUE(held(address)) << address;
 
+    // Beyond the bound, but each was asked for just now, and may be about to be shown.
     const std::size_t requests = platform.network.requests.size();
     load({"/big/c.png"});
     user.settle();
-    EXPECT_TRUE(manager.findRemoteTexture("/big/c.png"));
+    for (const char* address : {"/big/b.png", "/big/c.png", "/big/d.png", "/big/e.png"})
+        EXPECT_TRUE(held(address)) << address;
     EXPECT_EQ(platform.network.requests.size(), requests) << "the stored copy serves";
+}
+
+TEST_F(Assets, AStoreForGoodHoldsEveryRemotePicture) {
+    manager.holdEveryRemotePicture();
+    for (const char* address : {"/big/a.png", "/big/b.png", "/big/c.png", "/big/d.png"}) {
+        load({address});
+        user.wait(AssetManager::RECENT_MS / 1000);
+    }
+    for (const char* address : {"/big/a.png", "/big/b.png", "/big/c.png", "/big/d.png"})
+        EXPECT_TRUE(manager.findRemoteTexture(address)) << address;
 }
 
 TEST_F(Assets, TheLargePicturesOfAFolderAreNotDecodedBeforeTheyAreDrawn) {
