@@ -24,7 +24,12 @@ constexpr double START_FACTOR = 1.25;
 constexpr double MEMORY_FACTOR = 1.8;
 constexpr double RESTING_PERCENT = 0.5;
 
+constexpr double TOUR_FACTOR = 2.4;
+constexpr double MORE_TOURS_FACTOR = 1.05;
+
 constexpr auto TIME_TO_SETTLE = 3s;
+/// A tour of every page writes nothing until it is over.
+constexpr int LONGEST_SILENCE_MS = 300'000;
 constexpr auto TIME_AT_REST = 10s;
 
 /// A program from the benchmark's own folder, running for as long as this lives.
@@ -35,13 +40,21 @@ public:
         _process.setReadChannel(QProcess::StandardError);
         _startMs = millisecondsOf([&] {
             _process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
-            for (std::string log; !base::contains(log, readyText); log += _process.readAll().toStdString())
-                require(_process.waitForReadyRead(), base::concat(log, "no \"", readyText, "\" came"));
+            awaitText(readyText);
         });
     }
     ~Process() {
         _process.kill();
         _process.waitForFinished();
+    }
+
+    /// Returns when the program has written `text` to its standard error since the last wait.
+    void awaitText(const std::string& text) {
+        for (; !base::contains(_log, text); _log += _process.readAll().toStdString()) {
+            require(_process.waitForReadyRead(LONGEST_SILENCE_MS),
+                    base::concat(_log, "no \"", text, "\" came"));
+        }
+        _log = std::string(base::afterFirst(_log, text));
     }
 
     [[nodiscard]] double startSeconds() const { return _startMs / 1000; }
@@ -73,6 +86,7 @@ private:
     }
 
     QProcess _process;
+    std::string _log;
     double _startMs = 0;
 };
 
@@ -97,19 +111,36 @@ struct Start {
     double restingPercent = 0;
 };
 
+/// A data folder of a user who has been welcomed, so that the app opens on the home page.
+void markWelcomed(const QTemporaryDir& data) {
+    const std::filesystem::path store = data.filePath("store").toStdString();
+    std::filesystem::create_directory(store);
+    std::ofstream(store / "prefs_live") << amf::encodeValue(amf::Object{{"welcome", true}});
+}
+
 void runApp(Start& start, const std::string& server, bool watchRest) {
     const QTemporaryDir data;
-    if (start.welcomed) {
-        const std::filesystem::path store = data.filePath("store").toStdString();
-        std::filesystem::create_directory(store);
-        std::ofstream(store / "prefs_live") << amf::encodeValue(amf::Object{{"welcome", true}});
-    }
+    if (start.welcomed)
+        markWelcomed(data);
     const Process app(
         "zok", {"--verbose", "--size", "640x1136", "--server", server.c_str(), "--data-dir", data.path()},
         "track me /" + start.firstPage);
     start.samples.take(app);
     if (watchRest)
         start.restingPercent = app.cpuPercentOver(TIME_AT_REST);
+}
+
+/// The memory of the home page after one tour of every page and after three.
+std::pair<double, double> tourMegabytes(const std::string& server) {
+    const QTemporaryDir data;
+    markWelcomed(data);
+    Process app("zok-tour", {"--size", "640x1136", "--server", server.c_str(), "--data-dir", data.path()},
+                "toured 1");
+    std::this_thread::sleep_for(TIME_TO_SETTLE);
+    const double afterOne = app.residentMegabytes();
+    app.awaitText("toured 3");
+    std::this_thread::sleep_for(TIME_TO_SETTLE);
+    return {afterOne, app.residentMegabytes()};
 }
 
 } // namespace
@@ -138,6 +169,10 @@ void measureProcesses(Report& report) {
         report.add("  of the app, on " + start.name + " (1.8 x)", median(start.samples.megabytes), MEGABYTES,
                    MEMORY_FACTOR * emptyMegabytes);
     }
+    const auto [oneTour, threeTours] = tourMegabytes(server.address());
+    report.add("  of the app, home again after a tour of every page (2.4 x)", oneTour, MEGABYTES,
+               TOUR_FACTOR * emptyMegabytes);
+    report.add("    after three tours (1.05 x one)", threeTours, MEGABYTES, MORE_TOURS_FACTOR * oneTour);
     for (const Start& start : starts)
         report.add("CPU at rest on " + start.name, start.restingPercent, PERCENT, RESTING_PERCENT);
 }

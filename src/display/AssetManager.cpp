@@ -38,6 +38,33 @@ Font::Description readFont(const base::Xml& font) {
     return description;
 }
 
+/// A whole PNG too large for an atlas page, as a bitmap of its size that holds the file in place of pixels.
+std::shared_ptr<platform::Bitmap> largePng(std::string& bytes) {
+    // The signature, the header chunk's length and type, and then its width and height.
+    constexpr std::size_t SIZE_AT = 16;
+    if (wholePictureFormat(bytes) != PictureFormat::Png || bytes.size() < SIZE_AT + 8)
+        return nullptr;
+    const auto number = [&bytes](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t index = at; index < at + 4; ++index)
+            value = value << 8 | static_cast<unsigned char>(bytes[index]);
+        return value;
+    };
+    const std::uint32_t width = number(SIZE_AT);
+    const std::uint32_t height = number(SIZE_AT + 4);
+    if (std::max(width, height) <= Atlas::LARGEST_SIDE || std::min(width, height) == 0 ||
+        std::max(width, height) > 1U << 14)
+        return nullptr;
+    return std::make_shared<platform::Bitmap>(
+        platform::Bitmap{.width = static_cast<int>(width),
+                         .height = static_cast<int>(height),
+                         .file = std::make_shared<const std::string>(std::move(bytes))});
+}
+
+std::size_t bytesOf(const platform::Bitmap& bitmap) {
+    return std::size_t{4} * static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height);
+}
+
 template <typename Map>
 typename Map::mapped_type lookUp(const Map& map, std::string_view name) {
     const auto found = map.find(name);
@@ -74,8 +101,9 @@ void AssetManager::addStorageFolder(platform::File folder) {
 void AssetManager::enqueue(const platform::File& fileOrFolder) {
     const auto files = platform::files().list(fileOrFolder);
     if (files.empty())
-        _queue.emplace_back(fileOrFolder);
-    _queue.insert(_queue.end(), files.begin(), files.end());
+        _queue.emplace_back(QueuedFile{fileOrFolder});
+    for (const platform::File& file : files)
+        _queue.emplace_back(QueuedFile{file, true});
 }
 
 void AssetManager::enqueueUrl(std::string address) {
@@ -92,7 +120,7 @@ void AssetManager::loadQueue(base::Callback<double> progress) {
     for (const auto& item : items) {
         const auto* address = std::get_if<std::string>(&item);
         if (!address) {
-            loadFile(std::get<platform::File>(item), load);
+            loadFile(std::get<QueuedFile>(item), load);
             continue;
         }
         const std::string url = address->starts_with('/') ? _server + *address : *address;
@@ -116,7 +144,10 @@ Texture AssetManager::findTexture(std::string_view name) const {
         return own;
     const auto sameStem =
         std::ranges::find(_remoteTextures, name, [](const auto& held) { return base::fileStem(held.first); });
-    return sameStem == _remoteTextures.end() ? findRemoteTexture(name) : sameStem->second;
+    if (sameStem == _remoteTextures.end())
+        return findRemoteTexture(name);
+    markUsed(sameStem->second);
+    return sameStem->second.texture;
 }
 
 Texture AssetManager::getTexture(std::string_view name) const {
@@ -131,7 +162,44 @@ Texture AssetManager::findOwnTexture(std::string_view name) const {
 }
 
 Texture AssetManager::findRemoteTexture(std::string_view address) const {
-    return lookUp(_remoteTextures, address);
+    const auto found = _remoteTextures.find(address);
+    if (found == _remoteTextures.end())
+        return {};
+    markUsed(found->second);
+    return found->second.texture;
+}
+
+void AssetManager::forget(std::string_view name) {
+    if (const auto found = _textures.find(name); found != _textures.end())
+        _textures.erase(found);
+}
+
+void AssetManager::markUsed(const RemotePicture& picture) const {
+    picture.lastUse = ++_uses;
+    picture.lastUseMs = platform::clock().elapsedMs();
+}
+
+void AssetManager::trimRemotePictures(std::size_t room) {
+    if (!_bounded)
+        return;
+    const double now = platform::clock().elapsedMs();
+    std::vector<decltype(_remoteTextures)::iterator> unshown;
+    std::size_t bytes = 0;
+    for (auto held = _remoteTextures.begin(); held != _remoteTextures.end(); ++held) {
+        // Letting go of a picture that is shown would free nothing, and it would be read again for nothing.
+        if (held->second.texture.bitmap.use_count() == 1) {
+            unshown.push_back(held);
+            bytes += bytesOf(*held->second.texture.bitmap);
+        }
+    }
+    std::ranges::sort(unshown, {}, [](const auto& held) { return held->second.lastUse; });
+    for (const auto& oldest : unshown) {
+        if (bytes + room <= REMOTE_PICTURE_BYTES || now - oldest->second.lastUseMs < RECENT_MS)
+            break;
+        bytes -= bytesOf(*oldest->second.texture.bitmap);
+        _remoteFiles.erase(oldest->first);
+        _remoteTextures.erase(oldest);
+    }
 }
 
 const std::string* AssetManager::findRemoteFile(std::string_view address) const {
@@ -143,19 +211,30 @@ base::Xml AssetManager::getXml(std::string_view name) const {
     return lookUp(_documents, name);
 }
 
-void AssetManager::loadFile(const platform::File& file, const LoadPtr& load) {
-    const auto onDecoded = [this, file, load](const std::shared_ptr<platform::Bitmap>& bitmap) {
-        if (bitmap)
-            addPicture(base::fileStem(file.path), bitmap, true);
-        else
-            base::warn("cannot load the picture ", file.path);
-        load->finishItem();
-    };
-    const auto onRead = [this, file, load, onDecoded](platform::Bytes bytes) {
-        if (!file.path.ends_with(".xml") && !file.path.ends_with(".font"))
-            return platform::pictures().decode(std::move(bytes).value_or(""), {this, onDecoded});
+void AssetManager::loadFile(const QueuedFile& queued, const LoadPtr& load) {
+    const platform::File& file = queued.file;
+    const auto onRead = [this, file, load, ofFolder = queued.ofFolder](platform::Bytes bytes) {
+        const bool isPicture = !file.path.ends_with(".xml") && !file.path.ends_with(".font");
+        if (isPicture && ofFolder && bytes) {
+            if (auto undecoded = largePng(*bytes)) {
+                addPicture(base::fileStem(file.path), undecoded, true);
+                return finishFile(load);
+            }
+        }
+        if (isPicture) {
+            auto picture = std::make_shared<const std::string>(std::move(bytes).value_or(""));
+            const auto onDecoded = [this, file, load,
+                                    picture](const std::shared_ptr<platform::Bitmap>& bitmap) {
+                if (bitmap)
+                    addPicture(base::fileStem(file.path), bitmap, true, picture);
+                else
+                    base::warn("cannot load the picture ", file.path);
+                finishFile(load);
+            };
+            return platform::pictures().decode(*picture, {this, onDecoded});
+        }
         addDocument(file, bytes.value_or(""));
-        load->finishItem();
+        finishFile(load);
     };
     platform::files().read(file, {this, onRead});
 }
@@ -171,13 +250,26 @@ void AssetManager::addDocument(const platform::File& file, std::string_view byte
 }
 
 void AssetManager::addPicture(const std::string& name, const std::shared_ptr<platform::Bitmap>& bitmap,
-                              bool own) {
+                              bool own, std::shared_ptr<const std::string> file) {
     bitmap->mipmaps = _mipmaps;
-    const bool small = std::max(bitmap->width, bitmap->height) <= Atlas::LARGEST_SIDE;
-    Texture texture = own && small ? _atlas.add(*bitmap) : Texture::fromBitmap(bitmap);
+    const bool onAtlas =
+        own && !bitmap->file && std::max(bitmap->width, bitmap->height) <= Atlas::LARGEST_SIDE;
+    if (!onAtlas && !bitmap->file) {
+        // The file, far smaller than its pixels, serves should the renderer ever lose the texture.
+        bitmap->freeAfterUpload = true;
+        bitmap->file = std::move(file);
+    }
+    _atlasGrew |= onAtlas;
+    Texture texture = onAtlas ? _atlas.add(*bitmap) : Texture::fromBitmap(bitmap);
     texture.scale = _scale;
     texture.name = name;
-    (own ? _textures : _remoteTextures)[name] = std::move(texture);
+    if (own) {
+        _textures[name] = std::move(texture);
+        return;
+    }
+    _remoteTextures.erase(name);
+    trimRemotePictures(bytesOf(*bitmap));
+    markUsed(_remoteTextures[name] = {std::move(texture)});
 }
 
 void AssetManager::fetch(const DownloadPtr& download) {
@@ -222,7 +314,7 @@ void AssetManager::decode(const DownloadPtr& download, platform::Bytes bytes, bo
     auto onDecoded = [=, this](const std::shared_ptr<platform::Bitmap>& bitmap) {
         if (!bitmap)
             return giveUp();
-        addPicture(download->address, bitmap, false);
+        addPicture(download->address, bitmap, false, file);
         if (_keepFiles)
             _remoteFiles[download->address] = file;
         if (fromNetwork)
@@ -235,6 +327,14 @@ void AssetManager::decode(const DownloadPtr& download, platform::Bytes bytes, bo
 void AssetManager::finish(const DownloadPtr& download) {
     std::erase(_downloads, download);
     download->load->finishItem();
+}
+
+/// The pictures of one load, a texture folder say, are mostly drawn together, and a page that they filled
+/// stands alone from then on.
+void AssetManager::finishFile(const LoadPtr& load) {
+    if (load->finished + 1 == load->items && std::exchange(_atlasGrew, false))
+        _atlas.seal();
+    load->finishItem();
 }
 
 void AssetManager::finishLater(const LoadPtr& load) {

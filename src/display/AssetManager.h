@@ -4,6 +4,7 @@
 #include "display/Atlas.h"
 #include "platform/Files.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
@@ -17,8 +18,18 @@ namespace display {
 /// kept in the first writable one, so that what was seen once shows offline too. Only a whole PNG or JPEG
 /// counts as a picture: a stored copy that is not one gives way to the next place, and a download that
 /// is not one is a failed load.
+///
+/// Remote pictures are held up to a bound, those shown last first, so that a page seen again shows them at
+/// once; beyond it the picture is read again from its stored copy. Pictures that stand alone, not on an atlas
+/// page that is still being filled, give their pixels to the renderer once it holds them as a texture. A
+/// large PNG of a folder, which no atlas takes, is decoded only when it is first drawn.
 class AssetManager : public base::Owner {
 public:
+    /// The pixels of remote pictures that are held when nothing shows them.
+    static constexpr std::size_t REMOTE_PICTURE_BYTES = std::size_t{12} << 20;
+    /// A picture asked for or loaded this lately stays beyond the bound: it may be about to be shown.
+    static constexpr double RECENT_MS = 5000;
+
     AssetManager(double scale, bool mipmaps, std::vector<platform::File> storageFolders);
 
     void addStorageFolder(platform::File folder);
@@ -43,8 +54,14 @@ public:
     [[nodiscard]] Texture findOwnTexture(std::string_view name) const;
     /// Only the picture that came from exactly this address.
     [[nodiscard]] Texture findRemoteTexture(std::string_view address) const;
+    /// Lets go of a picture of the application folder, which a later load reads again; what shows it keeps it
+    /// until it is gone from the screen.
+    void forget(std::string_view name);
     /// From now on, keeps the file of each remote picture as well as its texture.
     void keepRemoteFiles() { _keepFiles = true; }
+    /// Holds every remote picture for as long as it lives, beyond the bound: for a store of pictures that are
+    /// loaded once and looked up before they are shown, such as thumbnails.
+    void holdEveryRemotePicture() { _bounded = false; }
     /// The file, byte for byte, of a remote picture held since `keepRemoteFiles`; null when there is none.
     [[nodiscard]] const std::string* findRemoteFile(std::string_view address) const;
     [[nodiscard]] base::Xml getXml(std::string_view name) const;
@@ -55,27 +72,48 @@ private:
     using LoadPtr = std::shared_ptr<Load>;
     using DownloadPtr = std::shared_ptr<Download>;
 
-    void loadFile(const platform::File& file, const LoadPtr& load);
+    /// One file of the queue; those of a folder may wait to be drawn before they are decoded.
+    struct QueuedFile {
+        platform::File file;
+        bool ofFolder = false;
+    };
+
+    void loadFile(const QueuedFile& queued, const LoadPtr& load);
     void addDocument(const platform::File& file, std::string_view bytes);
-    void addPicture(const std::string& name, const std::shared_ptr<platform::Bitmap>& bitmap, bool own);
+    void addPicture(const std::string& name, const std::shared_ptr<platform::Bitmap>& bitmap, bool own,
+                    std::shared_ptr<const std::string> file = nullptr);
     void fetch(const DownloadPtr& download);
     void decode(const DownloadPtr& download, platform::Bytes bytes, bool fromNetwork);
     void finish(const DownloadPtr& download);
     void finishLater(const LoadPtr& load);
+    void finishFile(const LoadPtr& load);
+    /// Makes `room` below the bound by letting go of the remote pictures that nothing shows, those asked for
+    /// longest ago first.
+    void trimRemotePictures(std::size_t room);
 
     double _scale;
     bool _mipmaps;
     std::vector<platform::File> _storageFolders;
     std::string _server;
 
-    std::vector<std::variant<platform::File, std::string>> _queue;
+    std::vector<std::variant<QueuedFile, std::string>> _queue;
     std::vector<DownloadPtr> _downloads;
     base::Scope _downloading;
 
     Atlas _atlas;
     std::map<std::string, Texture, std::less<>> _textures;
-    std::map<std::string, Texture, std::less<>> _remoteTextures;
+    struct RemotePicture {
+        Texture texture;
+        /// When it was last added or asked for, in lookups and in milliseconds.
+        mutable std::uint64_t lastUse = 0;
+        mutable double lastUseMs = 0;
+    };
+    void markUsed(const RemotePicture& picture) const;
+    std::map<std::string, RemotePicture, std::less<>> _remoteTextures;
+    mutable std::uint64_t _uses = 0;
+    bool _atlasGrew = false;
     bool _keepFiles = false;
+    bool _bounded = true;
     std::map<std::string, std::shared_ptr<const std::string>, std::less<>> _remoteFiles;
     std::map<std::string, base::Xml, std::less<>> _documents;
 };

@@ -45,6 +45,16 @@ void Atlas::prepare() {
         _page = emptyPage();
 }
 
+void Atlas::seal() {
+    if (!_page)
+        return;
+    _page->freeAfterUpload = true;
+    // So that a renderer which holds it already takes it again, to let go of its pixels.
+    ++_page->revision;
+    _page.reset();
+    _shelves.clear();
+}
+
 Atlas::Shelf& Atlas::shelfFor(int width, int height) {
     const auto snug = std::ranges::find_if(_shelves, [&](const Shelf& shelf) {
         return shelf.used + width <= PAGE_SIDE && shelf.height >= height &&
@@ -55,8 +65,8 @@ Atlas::Shelf& Atlas::shelfFor(int width, int height) {
 
     int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
     if (!_page || top + height > PAGE_SIDE) {
+        seal();
         _page = emptyPage();
-        _shelves.clear();
         top = 0;
     }
     return _shelves.emplace_back(Shelf{top, height});

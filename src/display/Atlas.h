@@ -16,6 +16,8 @@ public:
     [[nodiscard]] Texture add(const platform::Bitmap& bitmap);
     /// Makes the first page now, which takes milliseconds, and not when the first bitmap is added.
     void prepare();
+    /// Ends the page being filled, which then stands alone; the next bitmap begins a new one.
+    void seal();
 
 private:
     struct Shelf {

@@ -3,6 +3,8 @@
 #include "host/Phone.h"
 #include "host/render/DrawListNode.h"
 
+#include <malloc.h>
+
 namespace host {
 namespace {
 
@@ -10,6 +12,10 @@ using platform::TouchPhase;
 
 constexpr int MOUSE = 0;
 constexpr int FIRST_FINGER = 1;
+/// Long enough that a pause in a slide or a scroll costs no frame.
+constexpr int REST_MS = 1000;
+/// Free heap worth handing back to the system: pages that were left free it in many small blocks.
+constexpr std::size_t SPARE_HEAP_BYTES = std::size_t{4} << 20;
 
 base::Point toPoint(QPointF point) {
     return {point.x(), point.y()};
@@ -27,6 +33,8 @@ Canvas::Canvas(platform::Window& port, QQuickItem* parent) : QQuickItem(parent),
 
 void Canvas::present(const platform::DrawList* list) {
     _list = list;
+    _releaseUndrawn = false;
+    _restTimer.start(REST_MS, this);
     update();
 }
 
@@ -36,8 +44,21 @@ QSGNode* Canvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         return nullptr;
     if (!root)
         root = std::make_unique<DrawListNode>(*window());
-    root->show(*_list);
+    if (std::exchange(_releaseUndrawn, false))
+        root->releaseUndrawn();
+    else
+        root->show(*_list);
     return root.release();
+}
+
+void Canvas::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != _restTimer.timerId())
+        return QQuickItem::timerEvent(event);
+    _restTimer.stop();
+    _releaseUndrawn = true;
+    update();
+    if (mallinfo2().fordblks > SPARE_HEAP_BYTES)
+        malloc_trim(0);
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

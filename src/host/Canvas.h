@@ -2,6 +2,7 @@
 
 #include "platform/Window.h"
 
+#include <QBasicTimer>
 #include <QQuickItem>
 
 #include <map>
@@ -19,6 +20,7 @@ public:
 
 private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+    void timerEvent(QTimerEvent* event) override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -36,6 +38,9 @@ private:
 
     platform::Window& _port;
     const platform::DrawList* _list = nullptr;
+    /// Frames age the textures; when they stop, this lets go of the ones that left the screen.
+    QBasicTimer _restTimer;
+    bool _releaseUndrawn = false;
     /// Where each touch that is down was last.
     std::map<int, QPointF> _touches;
     std::optional<QPointF> _hover;

@@ -13,12 +13,17 @@ namespace platform {
 struct Bitmap {
     int width = 0;
     int height = 0;
-    /// Empty on a platform that never draws.
+    /// Empty on a platform that never draws, and where `file` stands for them.
     std::vector<std::uint32_t> pixels;
+    /// The picture file that the renderer decodes whenever it needs pixels that are not there.
+    std::shared_ptr<const std::string> file;
     /// Raised by whoever changes the pixels of a bitmap that may have been drawn already.
     std::uint32_t revision = 0;
     /// Whether it should be drawn through reduced copies when it is shown small.
     bool mipmaps = false;
+    /// Set by its owner when nothing will change or read the pixels any more: the renderer then lets go of
+    /// them once it holds the texture, and keeps the texture for as long as the bitmap lives.
+    bool freeAfterUpload = false;
 };
 
 /// Picture files and the device's photo gallery.

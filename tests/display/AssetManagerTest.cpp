@@ -21,6 +21,9 @@ protected:
             // As a connection that closes early gives it: taken for the whole answer.
             if (request.url.ends_with("cut.png"))
                 return test::Response{CUT_OFF};
+            // Four mebibytes of pixels.
+            if (request.url.starts_with("http://zok.example/big/"))
+                return test::Response{test::pictureBytes(1024, 1024)};
             return test::Response{test::pictureBytes(30, 20)};
         };
     }
@@ -100,6 +103,60 @@ TEST_F(Assets, OnRequestTheFileOfAPictureIsKeptAsItCame) {
     ASSERT_TRUE(manager.findRemoteFile("/downloaded.png") && manager.findRemoteFile("/stored.png"));
     EXPECT_EQ(*manager.findRemoteFile("/downloaded.png"), test::pictureBytes(30, 20));
     EXPECT_EQ(*manager.findRemoteFile("/stored.png"), test::pictureBytes(7, 7));
+}
+
+TEST_F(Assets, RemotePicturesThatNothingShowsAreHeldUpToABoundThoseAskedForLastFirst) {
+    static_assert(AssetManager::REMOTE_PICTURE_BYTES == 3 * 4 * 1024 * 1024);
+    for (const char* address : {"/big/a.png", "/big/b.png", "/big/c.png"}) {
+        load({address});
+        user.settle();
+    }
+    const Texture shown = manager.findRemoteTexture("/big/a.png");
+    user.wait(AssetManager::RECENT_MS / 1000);
+    EXPECT_TRUE(manager.findTexture("b"));
+    for (const char* address : {"/big/d.png", "/big/e.png"}) {
+        load({address});
+        user.settle();
+    }
+    const auto held = [&](const char* address) {
+        return static_cast<bool>(manager.findRemoteTexture(address));
+    };
+    EXPECT_FALSE(held("/big/c.png"));
+    for (const char* address : {"/big/a.png", "/big/b.png", "/big/d.png", "/big/e.png"})
+        EXPECT_TRUE(held(address)) << address;
+
+    // Beyond the bound, but each was asked for just now, and may be about to be shown.
+    const std::size_t requests = platform.network.requests.size();
+    load({"/big/c.png"});
+    user.settle();
+    for (const char* address : {"/big/b.png", "/big/c.png", "/big/d.png", "/big/e.png"})
+        EXPECT_TRUE(held(address)) << address;
+    EXPECT_EQ(platform.network.requests.size(), requests) << "the stored copy serves";
+}
+
+TEST_F(Assets, AStoreForGoodHoldsEveryRemotePicture) {
+    manager.holdEveryRemotePicture();
+    for (const char* address : {"/big/a.png", "/big/b.png", "/big/c.png", "/big/d.png"}) {
+        load({address});
+        user.wait(AssetManager::RECENT_MS / 1000);
+    }
+    for (const char* address : {"/big/a.png", "/big/b.png", "/big/c.png", "/big/d.png"})
+        EXPECT_TRUE(manager.findRemoteTexture(address)) << address;
+}
+
+TEST_F(Assets, TheLargePicturesOfAFolderAreNotDecodedBeforeTheyAreDrawn) {
+    manager.enqueue(File::application("assets/textures/md"));
+    load({});
+    user.settle();
+    EXPECT_EQ(manager.getTexture("news_def").width(), 1280);
+    EXPECT_EQ(manager.getTexture("logo").width(), 2 * 220);
+    EXPECT_LE(platform.pictures.longestDecodedSide, Atlas::LARGEST_SIDE);
+
+    manager.enqueue(File::application("assets/textures/md/news_def.png"));
+    load({});
+    user.settle();
+    EXPECT_GT(platform.pictures.longestDecodedSide, Atlas::LARGEST_SIDE)
+        << "a file by itself is decoded at once";
 }
 
 TEST_F(Assets, ADownloadNeverReplacesATextureOfTheAppsOwn) {

@@ -70,7 +70,8 @@ Bitmap pictureSize(std::string_view bytes) {
 void FakePictures::decode(std::string bytes, base::Callback<std::shared_ptr<Bitmap>> done) {
     const Bitmap bitmap = pictureSize(bytes);
     const bool isPicture = bitmap.width > 0 && bitmap.height > 0;
-    _clock.complete(0, std::move(done), isPicture ? std::make_shared<Bitmap>(bitmap) : nullptr);
+    longestDecodedSide = std::max({longestDecodedSide, bitmap.width, bitmap.height});
+    _clock.complete(decodeMs, std::move(done), isPicture ? std::make_shared<Bitmap>(bitmap) : nullptr);
 }
 
 void FakePictures::addToGallery(std::string name, std::string file, base::Callback<bool> done) {

@@ -22,6 +22,10 @@ public:
         std::string file;
     };
 
+    /// How long a decoding takes.
+    double decodeMs = 0;
+    /// The longest side of the pictures decoded so far.
+    int longestDecodedSide = 0;
     bool hasGallery = true;
     bool galleryFails = false;
     double galleryMs = 0;

@@ -17,6 +17,8 @@ public:
     ~DrawListNode() override;
 
     void show(const platform::DrawList& list);
+    /// Between frames: lets go of the textures that the last frame did not draw.
+    void releaseUndrawn() { _textures.releaseUndrawn(); }
 
 private:
     class BatchNode;

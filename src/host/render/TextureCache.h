@@ -12,6 +12,9 @@
 namespace host {
 
 /// The GPU's copies of the bitmaps that were drawn lately.
+///
+/// A bitmap that may free its pixels after the upload does so once the GPU has them; its texture then
+/// stands for it until the bitmap is gone, since nothing is left to upload again.
 class TextureCache {
 public:
     explicit TextureCache(QQuickWindow& window);
@@ -20,15 +23,22 @@ public:
     [[nodiscard]] QSGTexture* textureOf(const std::shared_ptr<const platform::Bitmap>& bitmap);
     /// Releases the textures whose bitmaps are gone or have not been drawn for long.
     void endFrame();
+    /// Releases, between frames, the textures whose bitmaps are gone or were not drawn in the last frame.
+    void releaseUndrawn();
 
 private:
     struct Entry {
         std::unique_ptr<QSGTexture> texture;
         std::uint32_t revision = 0;
         std::uint64_t lastFrame = 0;
+        /// Its bitmap frees its pixels once they are uploaded.
+        bool alone = false;
     };
 
-    [[nodiscard]] std::unique_ptr<QSGTexture> upload(const platform::Bitmap& bitmap) const;
+    void releaseUnless(std::uint64_t drawnSince);
+
+    [[nodiscard]] std::unique_ptr<QSGTexture>
+    upload(const std::shared_ptr<const platform::Bitmap>& bitmap) const;
 
     QQuickWindow& _window;
     const platform::Bitmap _transparentPixel{.width = 1, .height = 1, .pixels = {0}};

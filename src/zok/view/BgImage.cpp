@@ -33,28 +33,39 @@ void BgImage::build() {
 void BgImage::onBgImageChange() {
     if (AppModel::bgImage() == _bgImage)
         return;
-    _bgImage = AppModel::bgImage();
+    const std::string replaced = std::exchange(_bgImage, AppModel::bgImage());
     AppModel::assets()->purgeQueue();
     _showDelay.cancel();
-
+    // A background is large, and the picture that shows it keeps it until it has slid away.
+    if (base::fileStem(replaced) != base::fileStem(_bgImage))
+        AppModel::assets()->forget(base::fileStem(replaced));
     if (_bgImage.empty())
-        slideOut();
-    else if (AppModel::assets()->findOwnTexture(base::fileStem(_bgImage)))
-        scheduleShow();
-    else
+        return slideOut();
+
+    _delayOver = false;
+    juggler().delayCall(SHOW_DELAY, {_showDelay, [this] {
+                                         _delayOver = true;
+                                         showWhenReady();
+                                     }});
+    _loaded = static_cast<bool>(AppModel::assets()->findOwnTexture(base::fileStem(_bgImage)));
+    if (!_loaded)
         load();
 }
 
+/// During the delay that a held picture waits too, so that one read again is shown as soon.
 void BgImage::load() {
     AppModel::assets()->enqueue(AppModel::bgImagePath(_bgImage));
     AppModel::assets()->loadQueue({_showDelay, [this](double share) {
-                                       if (share == 1)
-                                           scheduleShow();
+                                       if (share < 1)
+                                           return;
+                                       _loaded = true;
+                                       showWhenReady();
                                    }});
 }
 
-void BgImage::scheduleShow() {
-    juggler().delayCall(SHOW_DELAY, {_showDelay, [this] { show(); }});
+void BgImage::showWhenReady() {
+    if (_loaded && _delayOver)
+        show();
 }
 
 void BgImage::show() {

@@ -18,7 +18,7 @@ protected:
 private:
     void onBgImageChange();
     void load();
-    void scheduleShow();
+    void showWhenReady();
     void show();
     void slideOut();
 
@@ -27,6 +27,9 @@ private:
     /// The newest is last.
     Children _images;
     base::Scope _showDelay{this};
+    /// Of the picture asked for last: a show waits for both.
+    bool _loaded = false;
+    bool _delayOver = false;
 };
 
 } // namespace zok

@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "display/AssetManager.h"
 #include "display/Image.h"
 #include "support/app/AppRun.h"
 #include "zok/ZOKApp.h"
@@ -191,6 +192,23 @@ TEST_F(Shell, HastyChangesEndOnTheBackgroundAskedForLast) {
         user.settle();
         EXPECT_EQ(topBackground(), "bg_rys") << pause;
     }
+}
+
+TEST_F(Shell, ABackgroundIsLetGoWhenAnotherReplacesItAndReadAgainWithinTheShowDelay) {
+    startPlain();
+    const std::weak_ptr<const platform::Bitmap> first = AppModel::assets()->findOwnTexture("bg_rys").bitmap;
+    ASSERT_FALSE(first.expired());
+    AppModel::setBgImage("bg_sea.jpg");
+    user.settle();
+    EXPECT_EQ(topBackground(), "bg_sea");
+    EXPECT_TRUE(first.expired());
+
+    platform.pictures.decodeMs = 200;
+    AppModel::setBgImage("bg_rys.jpg");
+    user.wait(0.25);
+    EXPECT_EQ(topBackground(), "bg_sea");
+    user.wait(0.1);
+    EXPECT_EQ(topBackground(), "bg_rys");
 }
 
 TEST_F(Shell, BackTakesTheFirstWayThatThePageOffers) {

@@ -76,6 +76,26 @@ TEST_F(Content, PicturesKeepTheirRoomWhileLoadingAndAreNotMixedUpByName) {
     EXPECT_TRUE(user.findAll<ItemImage>()[0]->img());
 }
 
+TEST_F(Content, APictureShownAgainAfterOtherPicturePagesAppearsAtOnce) {
+    server.setResponse("/a/kot.png", {test::pictureBytes(10, 10)});
+    for (const char* big : {"/big/1.png", "/big/2.png"})
+        server.setResponse(big, {test::pictureBytes(1024, 1024)});
+    addPages("<page url='Big' className='ContentPage' noMoves='1'><content>" + image("/big/1.png") +
+             image("/big/2.png") + "</content></page>");
+    startWith(image("/a/kot.png"));
+    open("Test");
+    open("Big");
+    ASSERT_EQ(user.findAll<ItemImage>().size(), 2U);
+    ASSERT_TRUE(user.findAll<ItemImage>()[1]->img());
+
+    const std::size_t requests = platform.network.requests.size();
+    openPage("Test");
+    ASSERT_TRUE(user.waitUntil([&] { return !user.findAll<ItemImage>().empty(); }));
+    EXPECT_TRUE(user.findAll<ItemImage>()[0]->img());
+    EXPECT_TRUE(user.findAll<LoaderCircle>().empty());
+    EXPECT_EQ(platform.network.requests.size(), requests);
+}
+
 TEST_F(Content, ATypedAmountIsReadWhenTheFieldIsLeft) {
     startAtHome();
     open("PayOnce");

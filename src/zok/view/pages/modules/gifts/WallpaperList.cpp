@@ -14,8 +14,10 @@ namespace {
 /// Kept for the whole run, so that a second visit waits for nothing.
 display::AssetManager& thumbnails() {
     auto& store = AppModel::assetsTemporary();
-    if (!store)
+    if (!store) {
         store = AppModel::makeAssetManager();
+        store->holdEveryRemotePicture();
+    }
     return *store;
 }
 
