@@ -206,6 +206,9 @@ void HttpReader::readHead() {
             return fail("larger than asked for");
         _remaining = *length;
         _stage = Stage::Length;
+        // Grown as it comes, a body near the limit would briefly be held twice over.
+        if (!_inflater)
+            _body.reserve(_remaining);
         if (_remaining == 0)
             succeed();
     } else if (_status == 204) {
