@@ -4,14 +4,15 @@
 #include "base/Url.h"
 #include "host/CreepWindow.h"
 
+#include "host/HttpReader.h"
+
 #include <QAbstractEventDispatcher>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSslSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
-#include <charconv>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,8 +24,16 @@ namespace {
 
 enum class Urgency { Patient, Prompt };
 
-int statusOf(const QNetworkReply& reply) {
-    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+/// Connections open at once to a server, for pictures and sounds and, apart, for what a page waits for.
+constexpr int CONNECTIONS_PER_SERVER = 6;
+constexpr int MOST_REDIRECTS = 5;
+/// Read from the system no faster than this waits to be read, and read by the reader in pieces as large.
+constexpr qint64 SOCKET_BUFFER_BYTES = 64 * 1024;
+
+/// Whom a request goes to: its scheme, host and port.
+QString serverOf(const QUrl& url) {
+    return url.scheme() + "://" + url.host() + ':' +
+           QString::number(url.port(url.scheme() == "https" ? 443 : 80));
 }
 
 } // namespace
@@ -42,288 +51,166 @@ struct HttpNetwork::Ask {
     std::size_t largest = 0;
 };
 
-/// A remote call on a connection of its own, read by hand, because Qt's own reading cannot be stopped: given
-/// an answer in chunks that keeps coming, it reads on, for as long as the server sends, after it has been
-/// asked to end. Here nothing is read past the answer's limit and a small buffer, whatever the framing.
+/// One request on a connection of its own, read by hand: Qt's own reading cannot be stopped, and given an
+/// answer that keeps coming it reads on, for as long as the server sends, after it has been asked to end.
+/// Here nothing is read past the answer's limit and a small buffer, whatever the framing.
 class HttpNetwork::Call final : public QObject {
 public:
     using Ended = std::function<void(Bytes body, std::string failure)>;
 
-    Call(const Ask& ask, const HttpLimits& limits, Ended ended);
+    Call(Ask ask, const HttpLimits& limits, Ended ended);
+    ~Call() override;
 
     void abandon() { fail("nobody waits for it"); }
 
 private:
-    enum class Stage { Head, Length, ChunkSize, Chunk, ChunkEnd, Trailer, ToClose };
-
+    void open();
     void send();
     void receive();
-    /// Reads what it can of what came; whether the call has ended.
-    bool read();
-    void readHead();
-    void readChunkSize();
-    bool takeBody(std::size_t most);
-    std::optional<std::string> takeLine();
+    void redirect();
     void noteGrowth();
-    void succeed();
-    void fail(std::string why);
+    void fail(const std::string& why);
     void end(Bytes body, std::string failure);
 
+    Ask _ask;
     QUrl _url;
-    std::string _request;
-    std::size_t _largest;
-    std::unique_ptr<QTcpSocket> _socket;
+    HttpLimits _limits;
     Ended _ended;
+    QTcpSocket* _socket = nullptr;
+    std::optional<HttpReader> _reader;
     QTimer _silence;
     QTimer _creep;
+    /// From when the request is sent for what a page waits for, from the answer's first bytes for the rest.
     std::optional<CreepWindow> _growth;
-    int _status = 0;
-    Stage _stage = Stage::Head;
-    /// What came and has not been read yet: never more than the socket's buffer and a line.
-    std::string _unread;
-    /// Of the stated length, or of the chunk.
-    std::size_t _remaining = 0;
-    std::string _body;
+    int _redirects = 0;
 };
 
-namespace {
-
-constexpr qint64 SOCKET_BUFFER_BYTES = 64 * 1024;
-/// A head, a chunk's size line or a trailer line longer than this is no answer of a gateway.
-constexpr std::size_t LONGEST_LINE = 16 * 1024;
-
-std::string lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
-} // namespace
-
-HttpNetwork::Call::Call(const Ask& ask, const HttpLimits& limits, Ended ended)
-    : _url(QString::fromStdString(ask.url)), _largest(ask.largest), _ended(std::move(ended)) {
-    const bool secure = _url.scheme() == "https";
-    const std::string path =
-        _url.path(QUrl::FullyEncoded).isEmpty() ? "/" : _url.path(QUrl::FullyEncoded).toStdString();
-    const std::string query = _url.hasQuery() ? "?" + _url.query(QUrl::FullyEncoded).toStdString() : "";
-    const std::string host = _url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toStdString();
-    _request = base::concat("POST ", path, query, " HTTP/1.1\r\nHost: ", host,
-                            "\r\nContent-Type: ", ask.contentType.value_or(""),
-                            "\r\nContent-Length: ", ask.body.size(),
-                            "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n", ask.body);
-
-    _growth.emplace(std::chrono::milliseconds(limits.promptCreepMs), double(limits.creepBytes));
+HttpNetwork::Call::Call(Ask ask, const HttpLimits& limits, Ended ended)
+    : _ask(std::move(ask)),
+      _url(QString::fromStdString(_ask.url)),
+      _limits(limits),
+      _ended(std::move(ended)) {
     for (QTimer* timer : {&_silence, &_creep}) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
     connect(&_silence, &QTimer::timeout, this, [this] { fail("silent for too long"); });
     connect(&_creep, &QTimer::timeout, this, [this] { fail("creeping"); });
-    _silence.start(limits.silenceMs);
+    open();
+}
 
+HttpNetwork::Call::~Call() {
+    if (_socket)
+        _socket->disconnect(this);
+}
+
+void HttpNetwork::Call::open() {
+    // Downloads come compressed where the server can; a remote call's answer is small already.
+    _reader.emplace(_ask.largest, !_ask.contentType);
+    _silence.start(_limits.silenceMs);
+    const bool secure = _url.scheme() == "https";
     const quint16 port = quint16(_url.port(secure ? 443 : 80));
     if (secure) {
-        auto socket = std::make_unique<QSslSocket>();
-        connect(socket.get(), &QSslSocket::encrypted, this, &Call::send);
+        auto* socket = new QSslSocket(this);
+        connect(socket, &QSslSocket::encrypted, this, &Call::send);
         socket->connectToHostEncrypted(_url.host(), port);
-        _socket = std::move(socket);
+        _socket = socket;
     } else {
-        _socket = std::make_unique<QTcpSocket>();
-        connect(_socket.get(), &QTcpSocket::connected, this, &Call::send);
+        _socket = new QTcpSocket(this);
+        connect(_socket, &QTcpSocket::connected, this, &Call::send);
         _socket->connectToHost(_url.host(), port);
     }
     // Qt stops reading from the system once this much waits to be read.
     _socket->setReadBufferSize(SOCKET_BUFFER_BYTES);
-    connect(_socket.get(), &QTcpSocket::readyRead, this, &Call::receive);
-    connect(_socket.get(), &QTcpSocket::disconnected, this, &Call::receive);
-    connect(_socket.get(), &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+    connect(_socket, &QTcpSocket::readyRead, this, &Call::receive);
+    connect(_socket, &QTcpSocket::disconnected, this, &Call::receive);
+    connect(_socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError)
             return receive();
         fail(QVariant::fromValue(error).toString().toStdString());
     });
 }
 
-/// What the answer brings counts from here on: a connection that takes its time is silence, not creep.
+/// What a page waits for has to keep coming from here on: a connection that takes its time is silence, not
+/// creep.
 void HttpNetwork::Call::send() {
-    _socket->write(_request.data(), qint64(_request.size()));
-    _request.clear();
+    const std::string path =
+        _url.path(QUrl::FullyEncoded).isEmpty() ? "/" : _url.path(QUrl::FullyEncoded).toStdString();
+    const std::string query = _url.hasQuery() ? "?" + _url.query(QUrl::FullyEncoded).toStdString() : "";
+    const std::string host = _url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toStdString();
+    const std::string request =
+        _ask.contentType
+            ? base::concat("POST ", path, query, " HTTP/1.1\r\nHost: ", host,
+                           "\r\nContent-Type: ", *_ask.contentType, "\r\nContent-Length: ", _ask.body.size(),
+                           "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n", _ask.body)
+            : base::concat("GET ", path, query, " HTTP/1.1\r\nHost: ", host,
+                           "\r\nAccept-Encoding: gzip\r\nConnection: close\r\n\r\n");
+    _socket->write(request.data(), qint64(request.size()));
     _silence.start();
-    noteGrowth();
+    if (_ask.urgency == Urgency::Prompt && !_growth) {
+        _growth.emplace(std::chrono::milliseconds(_limits.promptCreepMs), double(_limits.creepBytes));
+        noteGrowth();
+    }
 }
 
 void HttpNetwork::Call::receive() {
     if (!_ended)
         return;
-    const QByteArray news = _socket->readAll();
-    if (!news.isEmpty())
-        _silence.start();
-    _unread.append(news.begin(), news.end());
-    if (read())
+    bool came = false;
+    while (_reader->state() == HttpReader::State::Reading) {
+        const QByteArray piece = _socket->read(SOCKET_BUFFER_BYTES);
+        if (piece.isEmpty())
+            break;
+        came = true;
+        _reader->take(std::string_view(piece.data(), std::size_t(piece.size())));
+    }
+    if (_reader->state() == HttpReader::State::Reading &&
+        _socket->state() != QAbstractSocket::ConnectedState && _socket->bytesAvailable() == 0)
+        _reader->close();
+    switch (_reader->state()) {
+    case HttpReader::State::Done:
+        return end(_reader->takeBody(), {});
+    case HttpReader::State::Failed:
+        return fail(_reader->failure());
+    case HttpReader::State::Redirected:
+        return redirect();
+    case HttpReader::State::Reading:
+        break;
+    }
+    if (!came)
         return;
-    if (_socket->state() != QAbstractSocket::ConnectedState)
-        return _stage == Stage::ToClose ? succeed() : fail("cut off");
+    _silence.start();
+    // From its first bytes on, a picture or sound has to keep coming.
+    if (!_growth)
+        _growth.emplace(std::chrono::milliseconds(_limits.creepMs), double(_limits.creepBytes));
     noteGrowth();
 }
 
-bool HttpNetwork::Call::read() {
-    for (;;) {
-        const std::size_t unread = _unread.size();
-        const Stage stage = _stage;
-        switch (_stage) {
-        case Stage::Head:
-            readHead();
-            break;
-        case Stage::Length:
-            if (takeBody(_remaining) && _remaining == 0)
-                succeed();
-            break;
-        case Stage::ChunkSize:
-            readChunkSize();
-            break;
-        case Stage::Chunk:
-            if (takeBody(_remaining) && _remaining == 0)
-                _stage = Stage::ChunkEnd;
-            break;
-        case Stage::ChunkEnd:
-            if (const auto line = takeLine(); line && !line->empty())
-                fail("a chunk longer than it said");
-            else if (line)
-                _stage = Stage::ChunkSize;
-            break;
-        case Stage::Trailer:
-            if (const auto line = takeLine(); line && line->empty())
-                succeed();
-            break;
-        case Stage::ToClose:
-            takeBody(std::numeric_limits<std::size_t>::max());
-            break;
-        }
-        if (!_ended)
-            return true;
-        if (_unread.size() == unread && _stage == stage)
-            return false;
-    }
-}
-
-void HttpNetwork::Call::readHead() {
-    const auto end = _unread.find("\r\n\r\n");
-    if (end == std::string::npos) {
-        if (_unread.size() > LONGEST_LINE)
-            fail("a head too long");
-        return;
-    }
-    const std::string head = _unread.substr(0, end);
-    _unread.erase(0, end + 4);
-
-    std::size_t at = head.find("\r\n");
-    const std::string statusLine = head.substr(0, at);
-    if (!statusLine.starts_with("HTTP/1.") || statusLine.size() < 12)
-        return fail("no answer of HTTP");
-    _status = std::atoi(statusLine.c_str() + 9);
-    if (_status / 100 == 1)
-        return;
-    std::optional<std::size_t> length;
-    bool chunked = false;
-    while (at != std::string::npos) {
-        const std::size_t next = head.find("\r\n", at + 2);
-        const std::string line =
-            head.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
-        at = next;
-        const auto colon = line.find(':');
-        if (colon == std::string::npos)
-            continue;
-        const std::string name = lower(trimmed(line.substr(0, colon)));
-        const std::string value = lower(trimmed(line.substr(colon + 1)));
-        if (name == "content-length") {
-            std::size_t stated = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), stated);
-            if (error != std::errc() || end != value.data() + value.size())
-                return fail("a length that is no number");
-            length = stated;
-        } else if (name == "transfer-encoding") {
-            chunked = value.find("chunked") != std::string::npos;
-        } else if (name == "content-encoding" && value != "identity") {
-            return fail("compressed, though it was not asked to be");
-        }
-    }
-    if (_status / 100 != 2)
-        return fail("no success");
-    if (chunked) {
-        _stage = Stage::ChunkSize;
-    } else if (length) {
-        if (*length > _largest)
-            return fail("larger than asked for");
-        _remaining = *length;
-        _stage = Stage::Length;
-        if (_remaining == 0)
-            return succeed();
-    } else {
-        _stage = Stage::ToClose;
-    }
-    return;
-}
-
-void HttpNetwork::Call::readChunkSize() {
-    const auto line = takeLine();
-    if (!line)
-        return;
-    const std::string size = trimmed(line->substr(0, line->find(';')));
-    std::size_t chunk = 0;
-    const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), chunk, 16);
-    if (size.empty() || error != std::errc() || end != size.data() + size.size())
-        return fail("a chunk without a size");
-    if (chunk > _largest - std::min(_largest, _body.size()))
-        return fail("larger than asked for");
-    _remaining = chunk;
-    _stage = chunk == 0 ? Stage::Trailer : Stage::Chunk;
-    return;
-}
-
-/// Whether it was taken: none when the body would grow past its limit.
-bool HttpNetwork::Call::takeBody(std::size_t most) {
-    const std::size_t taken = std::min(most, _unread.size());
-    if (_body.size() + taken > _largest) {
-        fail("larger than asked for");
-        return false;
-    }
-    _body.append(_unread, 0, taken);
-    _unread.erase(0, taken);
-    if (_stage != Stage::ToClose)
-        _remaining -= taken;
-    return true;
-}
-
-std::optional<std::string> HttpNetwork::Call::takeLine() {
-    const auto end = _unread.find("\r\n");
-    if (end == std::string::npos) {
-        if (_unread.size() > LONGEST_LINE)
-            fail("a line too long");
-        return std::nullopt;
-    }
-    std::string line = _unread.substr(0, end);
-    _unread.erase(0, end + 2);
-    return line;
+/// Only to the same scheme, host and port: elsewhere could be anyone's server, answering in the name of ours.
+void HttpNetwork::Call::redirect() {
+    const QUrl next = _url.resolved(QUrl(QString::fromStdString(_reader->location())));
+    if (_ask.contentType)
+        return fail("redirected");
+    if (serverOf(next) != serverOf(_url) || !next.isValid())
+        return fail("redirected elsewhere");
+    if (++_redirects > MOST_REDIRECTS)
+        return fail("redirected too often");
+    _socket->disconnect(this);
+    _socket->abort();
+    _socket->deleteLater();
+    _url = next;
+    open();
 }
 
 void HttpNetwork::Call::noteGrowth() {
     if (_growth && _ended)
-        _creep.start(_growth->note(double(_body.size())));
+        _creep.start(_growth->note(double(_reader->bodyBytes())));
 }
 
-void HttpNetwork::Call::succeed() {
-    end(std::move(_body), {});
-}
-
-void HttpNetwork::Call::fail(std::string why) {
+void HttpNetwork::Call::fail(const std::string& why) {
     end(std::nullopt,
         base::concat("No answer from ", _url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toStdString(),
-                     ": status ", _status, ", ", why));
+                     ": status ", _reader ? _reader->status() : 0, ", ", why));
 }
 
 /// Once: the socket is closed and says nothing more, and the call is deleted later.
@@ -335,196 +222,88 @@ void HttpNetwork::Call::end(Bytes body, std::string failure) {
     _creep.stop();
     _socket->disconnect(this);
     _socket->abort();
+    _reader.reset();
     deleteLater();
     ended(std::move(body), std::move(failure));
 }
 
 /// The transfers themselves, on the network's thread. Each ends in a call of `ended`, also on that thread.
+///
+/// A few connections are open to a server at once, and the other requests wait in order; one that waits is
+/// not sent yet, and so cannot be silent. What a page waits for has connections of its own.
 class HttpNetwork::Transfers final : public QObject {
 public:
     using Ended = std::function<void(std::uint64_t id, Bytes body, std::string failure)>;
 
     Transfers(HttpLimits limits, Ended ended) : _limits(limits), _ended(std::move(ended)) {}
-    ~Transfers() override;
 
     void start(Ask ask);
     /// Ends the transfer at once.
     void abandon(std::uint64_t id);
 
 private:
-    struct Transfer {
-        std::uint64_t id = 0;
-        Urgency urgency = Urgency::Patient;
-        std::size_t largest = 0;
-        std::string body;
-        QTimer silence;
-        /// When the answer creeps unless more of it comes.
-        QTimer creep;
-        /// From when the request is sent for what a page waits for, from its first header for the rest.
-        std::optional<CreepWindow> growth;
-        bool sent = false;
-        /// Why the transfer was ended early, for the log.
-        std::string stopped;
-    };
-
-    QNetworkAccessManager& manager(Urgency urgency);
-    void onTimeout(QTimer& timer, QNetworkReply* reply, std::function<void()> then);
-    void onSilence(QNetworkReply* reply);
-    [[nodiscard]] bool waitsBehindAnother(const QNetworkReply* reply) const;
-    void noteSent(QNetworkReply* reply);
-    void noteBeginning(QNetworkReply* reply);
-    void noteGrowth(Transfer& transfer);
-    void receive(QNetworkReply* reply);
-    void stop(QNetworkReply* reply, std::string why);
-    void finish(QNetworkReply* reply);
+    static QString lineOf(const Ask& ask);
+    void launch(Ask ask);
+    void launchWaiting();
 
     HttpLimits _limits;
     Ended _ended;
-    std::unique_ptr<QNetworkAccessManager> _managers[2];
-    std::map<QNetworkReply*, Transfer> _transfers;
     /// Children of this object, which end themselves.
     std::map<std::uint64_t, Call*> _calls;
+    /// For each server and urgency, how many connections are open.
+    std::map<QString, int> _open;
+    std::deque<Ask> _waiting;
 };
 
-HttpNetwork::Transfers::~Transfers() {
-    for (const auto& [reply, transfer] : _transfers)
-        reply->disconnect(this);
-}
-
-QNetworkAccessManager& HttpNetwork::Transfers::manager(Urgency urgency) {
-    auto& manager = _managers[static_cast<int>(urgency)];
-    if (!manager) {
-        manager = std::make_unique<QNetworkAccessManager>();
-        // Elsewhere could be anyone's server, answering in the name of ours.
-        manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-    }
-    return *manager;
+QString HttpNetwork::Transfers::lineOf(const Ask& ask) {
+    return QString::number(int(ask.urgency)) + serverOf(QUrl(QString::fromStdString(ask.url)));
 }
 
 void HttpNetwork::Transfers::start(Ask ask) {
-    if (ask.contentType) {
-        const std::uint64_t id = ask.id;
-        // Listed first, since a call may end as it begins.
-        _calls.emplace(id, nullptr);
-        auto* call = new Call(ask, _limits, [this, id](Bytes body, std::string failure) {
-            _calls.erase(id);
-            _ended(id, std::move(body), std::move(failure));
-        });
-        call->setParent(this);
-        if (const auto listed = _calls.find(id); listed != _calls.end())
-            listed->second = call;
-        return;
+    if (_open[lineOf(ask)] < CONNECTIONS_PER_SERVER)
+        return launch(std::move(ask));
+    _waiting.push_back(std::move(ask));
+}
+
+void HttpNetwork::Transfers::launch(Ask ask) {
+    const std::uint64_t id = ask.id;
+    const QString line = lineOf(ask);
+    ++_open[line];
+    // Listed first, since a call may end as it begins.
+    _calls.emplace(id, nullptr);
+    auto* call = new Call(std::move(ask), _limits, [this, id, line](Bytes body, std::string failure) {
+        _calls.erase(id);
+        --_open[line];
+        _ended(id, std::move(body), std::move(failure));
+        launchWaiting();
+    });
+    call->setParent(this);
+    if (const auto listed = _calls.find(id); listed != _calls.end())
+        listed->second = call;
+}
+
+/// In the order they came, each that a connection is free for.
+void HttpNetwork::Transfers::launchWaiting() {
+    for (;;) {
+        const auto next = std::ranges::find_if(
+            _waiting, [this](const Ask& ask) { return _open[lineOf(ask)] < CONNECTIONS_PER_SERVER; });
+        if (next == _waiting.end())
+            return;
+        Ask ask = std::move(*next);
+        _waiting.erase(next);
+        launch(std::move(ask));
     }
-    QNetworkReply* reply = manager(ask.urgency).get(QNetworkRequest(QUrl(QString::fromStdString(ask.url))));
-    Transfer& transfer = _transfers[reply];
-    transfer.id = ask.id;
-    transfer.urgency = ask.urgency;
-    transfer.largest = ask.largest;
-    onTimeout(transfer.silence, reply, [this, reply] { onSilence(reply); });
-    onTimeout(transfer.creep, reply, [this, reply] { stop(reply, "creeping"); });
-    transfer.silence.start(_limits.silenceMs);
-    connect(reply, &QNetworkReply::requestSent, this, [this, reply] { noteSent(reply); });
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { noteBeginning(reply); });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { receive(reply); });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
 }
 
 void HttpNetwork::Transfers::abandon(std::uint64_t id) {
-    if (const auto call = _calls.find(id); call != _calls.end())
+    if (const auto call = _calls.find(id); call != _calls.end() && call->second)
         return call->second->abandon();
-    const auto found =
-        std::ranges::find_if(_transfers, [id](const auto& entry) { return entry.second.id == id; });
-    if (found != _transfers.end()) {
-        stop(found->first, "nobody waits for it");
+    const auto waiting = std::ranges::find_if(_waiting, [id](const Ask& ask) { return ask.id == id; });
+    if (waiting != _waiting.end()) {
+        const std::string url = waiting->url;
+        _waiting.erase(waiting);
+        _ended(id, std::nullopt, base::concat("No answer from ", url, ": nobody waits for it"));
     }
-}
-
-/// Later, because aborting finishes the transfer at once, and that ends the timer that is still calling.
-void HttpNetwork::Transfers::onTimeout(QTimer& timer, QNetworkReply* reply, std::function<void()> then) {
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, reply, std::move(then), Qt::QueuedConnection);
-}
-
-/// Qt opens only a few connections to a server. Waiting for one behind a busy transfer is not silence,
-/// whichever part of its answer that transfer is slow with.
-void HttpNetwork::Transfers::onSilence(QNetworkReply* reply) {
-    Transfer& transfer = _transfers.at(reply);
-    if (!transfer.sent && waitsBehindAnother(reply))
-        return transfer.silence.start();
-    stop(reply, "silent for too long");
-}
-
-bool HttpNetwork::Transfers::waitsBehindAnother(const QNetworkReply* reply) const {
-    return std::ranges::any_of(_transfers, [reply](const auto& entry) {
-        const auto& [other, transfer] = entry;
-        return transfer.sent && other->manager() == reply->manager() &&
-               other->url().authority() == reply->url().authority();
-    });
-}
-
-/// What a page waits for has to keep coming from here on: a wait for a connection is no slow answer.
-void HttpNetwork::Transfers::noteSent(QNetworkReply* reply) {
-    Transfer& transfer = _transfers.at(reply);
-    if (std::exchange(transfer.sent, true))
-        return;
-    transfer.silence.start();
-    if (transfer.urgency == Urgency::Prompt) {
-        transfer.growth.emplace(std::chrono::milliseconds(_limits.promptCreepMs), double(_limits.creepBytes));
-        noteGrowth(transfer);
-    }
-}
-
-/// From its first header on, a picture or sound has to keep coming.
-void HttpNetwork::Transfers::noteBeginning(QNetworkReply* reply) {
-    Transfer& transfer = _transfers.at(reply);
-    transfer.silence.start();
-    if (!transfer.growth) {
-        transfer.growth.emplace(std::chrono::milliseconds(_limits.creepMs), double(_limits.creepBytes));
-        noteGrowth(transfer);
-    }
-}
-
-void HttpNetwork::Transfers::noteGrowth(Transfer& transfer) {
-    if (transfer.growth)
-        transfer.creep.start(transfer.growth->note(double(transfer.body.size())));
-}
-
-void HttpNetwork::Transfers::receive(QNetworkReply* reply) {
-    Transfer& transfer = _transfers.at(reply);
-    transfer.silence.start();
-    // Piece by piece, because a small compressed answer can unfold into a huge one.
-    constexpr qint64 PIECE_BYTES = 64 * 1024;
-    for (QByteArray piece; !(piece = reply->read(PIECE_BYTES)).isEmpty();) {
-        transfer.body.append(piece.begin(), piece.end());
-        if (transfer.body.size() > transfer.largest)
-            return stop(reply, "larger than asked for");
-    }
-    noteGrowth(transfer);
-}
-
-void HttpNetwork::Transfers::stop(QNetworkReply* reply, std::string why) {
-    if (const auto found = _transfers.find(reply); found != _transfers.end()) {
-        found->second.stopped = std::move(why);
-        reply->abort();
-    }
-}
-
-void HttpNetwork::Transfers::finish(QNetworkReply* reply) {
-    reply->disconnect(this);
-    reply->deleteLater();
-    const auto finished = _transfers.extract(reply);
-    Transfer& transfer = finished.mapped();
-
-    if (reply->error() == QNetworkReply::NoError && statusOf(*reply) / 100 == 2)
-        return _ended(transfer.id, std::move(transfer.body), {});
-    const std::string why = transfer.stopped.empty()
-                                ? QVariant::fromValue(reply->error()).toString().toStdString()
-                                : transfer.stopped;
-    _ended(transfer.id, std::nullopt,
-           base::concat("No answer from ",
-                        reply->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toStdString(),
-                        ": status ", statusOf(*reply), ", ", why));
 }
 
 HttpNetwork::~HttpNetwork() {
@@ -551,7 +330,7 @@ void HttpNetwork::post(const std::string& url, const std::string& contentType, s
 }
 
 void HttpNetwork::send(Ask ask, base::Callback<Bytes> done) {
-    // Qt would also serve "file:" and "data:" addresses, which a data file must not be able to ask for.
+    // Only the web: a data file must not be able to ask for a local file.
     if (!base::isWebAddress(ask.url)) {
         base::log("Not a web address: ", ask.url);
         QTimer::singleShot(0, this, [done = std::move(done)] { done(std::nullopt); });

@@ -20,18 +20,19 @@ struct HttpLimits {
     /// any `creepMs`.
     int creepMs = platform::Network::CREEP_MS;
     std::size_t creepBytes = platform::Network::CREEP_BYTES;
+    /// The largest body, as it comes and as it unfolds.
     std::size_t answerBytes = 32 * 1024 * 1024;
 };
 
-/// HTTP through Qt's network stack, which is started by the first request.
+/// HTTP/1.1 on Qt's sockets, read by the app itself, one request to a connection.
 ///
-/// Qt opens a few connections to a server and queues the other requests in order. What a page waits for
-/// has connections of its own, so that pictures and sounds on a slow line cannot keep it in that queue.
+/// A few connections are open to a server at once and the other requests wait in order. What a page waits
+/// for has connections of its own, so that pictures and sounds on a slow line cannot keep it in that queue.
+/// Every answer is read no further than its limit, whatever its framing; Qt's own HTTP client, given an
+/// answer that never ends, reads on past its reply's end and keeps what it read.
 ///
-/// The transfers run on a thread of their own that does nothing else. Qt reads an answer on a thread of its
-/// own and hands it on in pieces to the thread of the transfer; one that stays busy for a moment, as the
-/// app's does while it draws, would find the pieces of an endless answer piled up far past any limit by
-/// the time it could stop reading.
+/// The transfers run on a thread of their own that does nothing else, so an answer is read as it comes
+/// and never waits for the app's thread, busy for a moment as it draws.
 class HttpNetwork final : public QObject, public platform::Network {
 public:
     explicit HttpNetwork(HttpLimits limits = {}) : _limits(limits) {}

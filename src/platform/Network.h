@@ -12,7 +12,9 @@ namespace platform {
 /// oversized body, TIMEOUT_MS of silence, or an answer that creeps.
 ///
 /// A request that waits for a connection behind others is not silent. A request whose callback's owner has
-/// ended is given up at once, and no longer holds a connection.
+/// ended is given up at once, and no longer holds a connection. No answer is read past the largest body
+/// that the network allows, whatever its framing: with a length, in chunks, compressed, or up to the end of
+/// the connection; a compressed one is held to it as it unfolds.
 class Network {
 public:
     static constexpr int TIMEOUT_MS = 8000;

@@ -30,6 +30,11 @@ TEST_F(ContentServerDownload, AModuleArrivesAsItIsOnTheServer) {
         const std::string bytes(std::istreambuf_iterator<char>(file), {});
         ASSERT_FALSE(bytes.empty()) << module;
         EXPECT_EQ(get("/pl/tips/shoping/" + module), bytes) << module;
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) {
+                      network.getPromptly(server.address() + "/pl/tips/shoping/" + module, done);
+                  }),
+                  bytes)
+            << module;
     }
 }
 

@@ -14,10 +14,12 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <thread>
 #include <utility>
@@ -31,7 +33,7 @@ constexpr int SILENCE_MS = 1000;
 constexpr int PROMPT_CREEP_MS = 1500;
 constexpr int PAUSE_MS = 300;
 constexpr std::size_t LARGEST_ANSWER = 1000;
-constexpr int QT_CONNECTIONS = 6;
+constexpr int CONNECTIONS = 6;
 
 QByteArray head(const QByteArray& status, int length) {
     return "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(length) +
@@ -116,7 +118,7 @@ TEST_F(Http, APostReadsItsAnswerNoFurtherThanItAsks) {
     EXPECT_EQ(post(4), std::nullopt);
 }
 
-TEST_F(Http, APostsAnswerIsReadInEachFramingAndNoFurtherThanItAsks) {
+TEST_F(Http, AnAnswerIsReadInEachFramingAndNoFurtherThanItAsks) {
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
     const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
     const struct {
@@ -134,17 +136,84 @@ TEST_F(Http, APostsAnswerIsReadInEachFramingAndNoFurtherThanItAsks) {
         {"a length too large", {head("200 OK", 6)}, std::nullopt},
         {"a chunk without its end", {chunked + "2\r\nhello\r\n0\r\n\r\n"}, std::nullopt},
         {"chunks cut off", {chunked + "5\r\nhel"}, std::nullopt},
-        {"compressed", {ok + "Content-Encoding: gzip\r\nContent-Length: 5\r\n\r\nhello"}, std::nullopt},
+        {"compressed, yet not",
+         {ok + "Content-Encoding: gzip\r\nContent-Length: 5\r\n\r\nhello"},
+         std::nullopt},
         {"no HTTP", {"hello\r\n\r\n"}, std::nullopt},
     };
     // Pieces a pause apart would creep under the fixture's tight figures.
-    HttpNetwork roomy;
+    HttpNetwork roomy{{.answerBytes = 5}};
     for (const auto& [framing, answer, expected] : answers) {
         pieces = answer;
         EXPECT_EQ(answerTo<Bytes>([&](auto done) { roomy.post(url, "application/x-amf", "call", 5, done); }),
                   expected)
             << framing;
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { roomy.get(url, done); }), expected) << framing;
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { roomy.getPromptly(url, done); }), expected) << framing;
     }
+}
+
+/// `plain` gzip-compressed.
+QByteArray gzipped(const QByteArray& plain) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY),
+              Z_OK);
+    QByteArray packed(qsizetype(deflateBound(&stream, uLong(plain.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+    stream.avail_in = uInt(plain.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    packed.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return packed;
+}
+
+QByteArray chunk(const QByteArray& data) {
+    return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+}
+
+TEST_F(Http, ADownloadUnfoldsACompressedAnswerNoFurtherThanItsLimit) {
+    QByteArray plain;
+    while (plain.size() < qsizetype(LARGEST_ANSWER))
+        plain += "zok ";
+    plain.truncate(LARGEST_ANSWER);
+    const QByteArray packed = gzipped(plain);
+    ASSERT_LT(packed.size() * 10, plain.size());
+    const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n";
+    const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    const qsizetype third = packed.size() / 3;
+    const struct {
+        const char* framing;
+        std::vector<QByteArray> pieces;
+        Bytes answer;
+    } answers[] = {
+        {"with a length",
+         {ok + "Content-Length: " + QByteArray::number(packed.size()) + "\r\n\r\n" + packed},
+         plain.toStdString()},
+        {"in chunks and pieces",
+         {chunked + chunk(packed.left(third)), chunk(packed.mid(third, third)).left(5),
+          chunk(packed.mid(third, third)).mid(5) + chunk(packed.mid(2 * third)) + "0\r\n\r\n"},
+         plain.toStdString()},
+        {"up to the end", {ok + "\r\n" + packed.left(third), packed.mid(third)}, plain.toStdString()},
+        {"unfolding past the limit", {ok + "\r\n" + gzipped(plain + "!")}, std::nullopt},
+        {"a bomb", {ok + "\r\n" + gzipped(QByteArray(10 * 1000 * 1000, '\0'))}, std::nullopt},
+        {"cut off", {ok + "\r\n" + packed.chopped(4)}, std::nullopt},
+        {"more after its end", {ok + "\r\n" + packed + "more"}, std::nullopt},
+        {"not compressed at all", {ok + "\r\n" + plain}, std::nullopt},
+    };
+    HttpNetwork roomy{{.answerBytes = LARGEST_ANSWER}};
+    for (const auto& [framing, answer, expected] : answers) {
+        pieces = answer;
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { roomy.get(url, done); }), expected) << framing;
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { roomy.getPromptly(url, done); }), expected) << framing;
+    }
+    EXPECT_THAT(received, testing::HasSubstr("\r\nAccept-Encoding: gzip\r\n"));
+    // A remote call asks for no compression, and takes none.
+    pieces = answers[0].pieces;
+    EXPECT_EQ(answerTo<Bytes>(
+                  [&](auto done) { roomy.post(url, "application/x-amf", "call", LARGEST_ANSWER, done); }),
+              std::nullopt);
 }
 
 TEST_F(Http, EveryKindOfFailureGivesNoBody) {
@@ -234,7 +303,7 @@ TEST_F(Http, FollowsARedirectOnlyToTheSameSchemeHostAndPort) {
 
 TEST_F(Http, NeitherASlowAnswerNorWaitingBehindOneIsSilence) {
     pieces = dripping("slow");
-    for (int busy = 0; busy < QT_CONNECTIONS; ++busy)
+    for (int busy = 0; busy < CONNECTIONS; ++busy)
         network.get(url, {this, [] {}});
     EXPECT_EQ(get(url), "slow");
 }
@@ -275,24 +344,24 @@ TEST_F(Http, AnAnswerThatCreepsIsDroppedFromItsSendingOrForAPictureFromItsBeginn
 TEST_F(Http, ADownloadThatNobodyWaitsForIsEndedAtOnceAndFreesItsConnection) {
     // Silence would end the stalled downloads, but later than the test waits.
     HttpNetwork patient{{.silenceMs = std::numeric_limits<int>::max()}};
-    firstAnswers.assign(QT_CONNECTIONS, {});
+    firstAnswers.assign(CONNECTIONS, {});
     hangsUp = false;
     pieces = {head("200 OK", 2) + "ok"};
     base::Scope page;
-    for (int stalled = 0; stalled < QT_CONNECTIONS; ++stalled)
+    for (int stalled = 0; stalled < CONNECTIONS; ++stalled)
         patient.get(url, {page, [] {}});
-    ASSERT_TRUE(waitUntil([&] { return requests == QT_CONNECTIONS; }));
+    ASSERT_TRUE(waitUntil([&] { return requests == CONNECTIONS; }));
     page.cancel();
     EXPECT_EQ(answerTo<Bytes>([&](auto done) { patient.get(url, done); }), "ok");
 }
 
 TEST_F(Http, WhatAPageWaitsForIsSentAtOnceWhateverPicturesAreDownloading) {
-    firstAnswers.assign(QT_CONNECTIONS, dripping(QByteArray(20, '.')));
+    firstAnswers.assign(CONNECTIONS, dripping(QByteArray(20, '.')));
     pieces = {head("200 OK", 2) + "ok"};
     int picturesOver = 0;
-    for (int picture = 0; picture < QT_CONNECTIONS; ++picture)
+    for (int picture = 0; picture < CONNECTIONS; ++picture)
         network.get(url, {this, [&picturesOver] { ++picturesOver; }});
-    ASSERT_TRUE(waitUntil([&] { return requests == QT_CONNECTIONS; }));
+    ASSERT_TRUE(waitUntil([&] { return requests == CONNECTIONS; }));
     EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.getPromptly(url, done); }), "ok");
     EXPECT_EQ(answerTo<Bytes>(
                   [&](auto done) { network.post(url, "application/x-amf", "call", LARGEST_ANSWER, done); }),
@@ -306,19 +375,19 @@ TEST_F(Http, WhatAPageWaitsForCreepsOnlyFromWhenItIsSent) {
     HttpNetwork prompt{{.promptCreepMs = ANSWER_MS * 3 / 2}};
     pieces = dripping("ok");
     ASSERT_EQ(int(pieces.size()) * PAUSE_MS, ANSWER_MS);
-    for (int ahead = 0; ahead < QT_CONNECTIONS; ++ahead)
+    for (int ahead = 0; ahead < CONNECTIONS; ++ahead)
         prompt.getPromptly(url, {this, [] {}});
     EXPECT_EQ(answerTo<Bytes>([&](auto done) { prompt.getPromptly(url, done); }), "ok");
 }
 
 TEST_F(Http, ARequestThatWaitsBehindDrippingHeadsIsNotFailedBeforeItIsSent) {
-    // Each of the first answers takes its head in pieces, longer than silence; Qt shows nothing of it.
+    // Each of the first answers takes its head in pieces, longer than silence, and keeps coming all along.
     const QByteArray dripHead = head("200 OK", 2) + "ok";
     std::vector<QByteArray> headInPieces;
     for (qsizetype at = 0; at < dripHead.size(); at += dripHead.size() / 5 + 1)
         headInPieces.push_back(dripHead.mid(at, dripHead.size() / 5 + 1));
     ASSERT_GT(int(headInPieces.size()) * PAUSE_MS, SILENCE_MS);
-    firstAnswers.assign(QT_CONNECTIONS, headInPieces);
+    firstAnswers.assign(CONNECTIONS, headInPieces);
     pieces = {head("200 OK", 2) + "ok"};
     constexpr int THUMBNAILS = 10;
     std::vector<Bytes> answers;
@@ -326,7 +395,7 @@ TEST_F(Http, ARequestThatWaitsBehindDrippingHeadsIsNotFailedBeforeItIsSent) {
         network.get(url, {this, [&answers](Bytes answer) { answers.push_back(std::move(answer)); }});
     ASSERT_TRUE(waitUntil([&] { return answers.size() == THUMBNAILS; }));
     EXPECT_EQ(requests, THUMBNAILS);
-    EXPECT_EQ(std::count(answers.begin(), answers.end(), "ok"), THUMBNAILS - QT_CONNECTIONS);
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), "ok"), THUMBNAILS);
 }
 
 /// The peak of the process's memory so far.
@@ -389,35 +458,83 @@ private:
 
 using EndlessAnswer = test::QtFixture;
 
-TEST_F(EndlessAnswer, IsReadNoFurtherThanTheCallAsksWhateverItsFraming) {
-    constexpr std::size_t LARGEST = 64 * 1024;
+/// Zeros in a raw deflate stream that can follow itself any number of times: it starts afresh and ends on a
+/// whole byte, with no last block.
+std::string deflatedZeros(std::size_t count) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string zeros(count, '\0');
+    std::string packed(deflateBound(&stream, uLong(count)) + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+    stream.avail_in = uInt(count);
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    EXPECT_EQ(deflate(&stream, Z_FULL_FLUSH), Z_OK);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
+std::string chunkOf(const std::string& data) {
+    return QByteArray::number(qsizetype(data.size()), 16).toStdString() + "\r\n" + data + "\r\n";
+}
+
+TEST_F(EndlessAnswer, IsReadNoFurtherThanItsLimitWhateverItsFraming) {
+    constexpr std::size_t LARGEST_CALL = 64 * 1024;
+    constexpr std::size_t LARGEST_DOWNLOAD = 4 * 1024 * 1024;
     // What the system's buffers on both ends of the line hold besides.
     constexpr std::size_t LINE_BYTES = 16 * 1024 * 1024;
     constexpr std::size_t SPARE_MEMORY = 50 * 1000 * 1000;
-    const std::string chunk = "10000\r\n" + std::string(0x10000, '\0') + "\r\n";
     const std::string ok = "HTTP/1.1 200 OK\r\nContent-Type: application/x-amf\r\n";
+    // A gzip header, then a megabyte of zeros in a thousand bytes, again and again.
+    const std::string gzipHeader("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10);
     const struct {
         const char* framing;
         std::string head, piece;
     } answers[] = {
-        {"in chunks", ok + "Transfer-Encoding: chunked\r\n\r\n", chunk},
-        {"compressed, in chunks", ok + "Content-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n", chunk},
+        {"in chunks", ok + "Transfer-Encoding: chunked\r\n\r\n", chunkOf(std::string(0x10000, '\0'))},
+        {"compressed, in chunks",
+         ok + "Content-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n" + chunkOf(gzipHeader),
+         chunkOf(deflatedZeros(1024 * 1024))},
+        {"compressed, without a length",
+         ok + "Content-Encoding: gzip\r\nConnection: close\r\n\r\n" + gzipHeader, deflatedZeros(1024 * 1024)},
         {"without a length", ok + "Connection: close\r\n\r\n", std::string(0x10000, '\0')},
     };
-    HttpNetwork network;
+    HttpNetwork network{{.answerBytes = LARGEST_DOWNLOAD}};
+    const struct {
+        const char* request;
+        std::function<void(const std::string&, base::Callback<Bytes>)> send;
+        std::size_t largest;
+    } requests[] = {
+        {"a remote call",
+         [&](const std::string& url, base::Callback<Bytes> done) {
+             network.post(url, "application/x-amf", "call", LARGEST_CALL, std::move(done));
+         },
+         LARGEST_CALL},
+        {"a picture",
+         [&](const std::string& url, base::Callback<Bytes> done) { network.get(url, std::move(done)); },
+         LARGEST_DOWNLOAD},
+        {"a module",
+         [&](const std::string& url, base::Callback<Bytes> done) {
+             network.getPromptly(url, std::move(done));
+         },
+         LARGEST_DOWNLOAD},
+    };
     for (const auto& [framing, head, piece] : answers) {
-        EndlessPeer peer(head, piece);
-        const std::size_t before = peakBytes();
-        EXPECT_EQ(answerTo<Bytes>([&](auto done) {
-                      network.post(peer.url, "application/x-amf", "call", LARGEST, done);
-                      // The app, busy drawing, is slow to hear of the answer.
-                      QTimer::singleShot(0, [] { std::this_thread::sleep_for(std::chrono::seconds(1)); });
-                  }),
-                  std::nullopt)
-            << framing;
-        waitUntil([] { return false; }, std::chrono::milliseconds(500));
-        EXPECT_LT(peer.sent, LARGEST + LINE_BYTES) << framing;
-        EXPECT_LT(peakBytes() - before, SPARE_MEMORY) << framing;
+        for (const auto& [request, send, largest] : requests) {
+            EndlessPeer peer(head, piece);
+            const std::size_t before = peakBytes();
+            EXPECT_EQ(answerTo<Bytes>([&](auto done) {
+                          send(peer.url, done);
+                          // The app, busy drawing, is slow to hear of the answer.
+                          QTimer::singleShot(0, [] { std::this_thread::sleep_for(std::chrono::seconds(1)); });
+                      }),
+                      std::nullopt)
+                << framing << ", " << request;
+            waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            EXPECT_LT(peer.sent, largest + LINE_BYTES) << framing << ", " << request;
+            EXPECT_LT(peakBytes() - before, SPARE_MEMORY) << framing << ", " << request;
+        }
     }
 }
 
