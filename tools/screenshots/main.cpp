@@ -73,7 +73,7 @@ Steps tour() {
     Steps steps = tools::everyPage();
     steps.insert(steps.end(), {"FilterFruitsMainPage?item=jablko",
                                base::concat("wheel:", middle.x, ',', middle.y, ',', 4 * middle.y),
-                               "o#OverMenu", "press:O ZOK", "press:Szukaj w aplikacji...", "type:woda"});
+                               "o#OverMenu", "press:O ZOK", "press:Szukaj w aplikacji…", "type:woda"});
     return steps;
 }
 
