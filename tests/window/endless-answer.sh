@@ -33,8 +33,10 @@ tap $WELCOME_CONSENT
 tap $WELCOME_UPPER_BUTTON MainPage
 
 # The person is sent, and the home page's counter asks for the count, each answered without end.
-wait_until calls_refused 3
+wait_until calls_refused 2
 check is_running
+# What shows is the count stored on the phone, as the server gave none.
+wait_until has_colour $HOME_COUNTER_CELL $COUNTER_GREY
 while read -r _ sent; do
     ((sent <= LARGEST_ANSWER + SOCKET_BUFFERS)) || fail "the app read $sent bytes of one answer"
 done < <(grep '^sent ' "$server_log")
