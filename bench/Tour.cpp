@@ -19,11 +19,7 @@
 
 namespace {
 
-void wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using tools::wait;
 
 /// Until no short delay is pending and no thread works (on decoding a picture, say), or two seconds at most:
 /// long enough for a page to slide in and show its pictures, though some pages never rest.

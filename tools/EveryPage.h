@@ -3,10 +3,20 @@
 #include "zok/model/AppModel.h"
 #include "zok/model/Navigation.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <string>
 #include <vector>
 
 namespace tools {
+
+/// Lets the app's event loop run for that long.
+inline void wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 /// The address of every page of both registries, once the app has started.
 /// A section opens one of its items by itself.

@@ -29,12 +29,7 @@ namespace {
 
 using Steps = std::vector<std::string>;
 using platform::TouchPhase;
-
-void wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using tools::wait;
 
 /// Waits until nothing moves, no short delay is pending and no thread works (on decoding a picture, say),
 /// or some seconds at most.
