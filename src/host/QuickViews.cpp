@@ -3,6 +3,7 @@
 #include "host/DiskFiles.h"
 #include "host/QuickTextEditor.h"
 #include "host/QuickWebView.h"
+#include "host/WebProcess.h"
 
 #include <QFontDatabase>
 #include <QRawFont>
@@ -31,6 +32,10 @@ std::unique_ptr<platform::TextEditor> QuickViews::openTextEditor(const platform:
 }
 
 std::unique_ptr<platform::WebView> QuickViews::openWebView() {
+    // In a process of its own the engine's memory ends with the page; where its window cannot be laid
+    // into the app's, the engine runs in the app.
+    if (auto process = WebProcess::start(_window))
+        return process;
     return std::make_unique<QuickWebView>(_window, _qml);
 }
 

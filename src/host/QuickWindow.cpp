@@ -158,6 +158,10 @@ void QuickWindow::updateBackground() {
         (inBackground ? deactivated : activated).emit();
 }
 
+void QuickWindow::pressKey(int key) {
+    (void)handleKey(QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+}
+
 bool QuickWindow::handleKey(const QKeyEvent& event) {
     const auto onCapturedBack = _onCapturedBack;
     switch (event.key()) {

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] const QQuickItem& canvas() const { return _canvas; }
     /// While its owner lives, the handler gets the back key and the app's listeners get no key at all.
     void captureKeys(base::Callback<> onBack) { _onCapturedBack = std::move(onBack); }
+    /// A key of the app's that was pressed in the window of another program laid into this one.
+    void pressKey(int key);
 
     /// The canvas has a new place or scale in the window.
     base::Signal<> canvasFitted;

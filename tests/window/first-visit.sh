@@ -36,11 +36,16 @@ confirm_payment() {
     read_past '^track me /ThankYou' || { tap $PAYMENT_CONFIRM && false; }
 }
 
+# The web engine runs in a program of its own, which holds its memory until the payment page ends it.
+web_program_runs() { pgrep -P "$app" -x zok-web >/dev/null; }
+
 donate() {
     open_the_payment
     wait_until has_colour $PAYMENT_CONFIRM $GREEN
+    check web_program_runs
     wait_until confirm_payment
     await_page ThankYou
+    wait_until eval '! web_program_runs'
     go_back_to MainPage
 }
 

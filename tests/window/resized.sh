@@ -42,5 +42,9 @@ wait_until web_page_fills_the_stage 644,1130
 resize 320 1000 0 216 50
 wait_until web_page_fills_the_stage 320,1144
 
+# The back key leads back from inside the web page too, whose window belongs to another program.
+tap 320,900
+go_back_to PayOnce
+
 quit_by_double_back
 check_logs_lack '^warning'

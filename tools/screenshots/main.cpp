@@ -21,9 +21,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QScreen>
+
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -44,22 +49,44 @@ void settle() {
     }
 }
 
+/// Web pages that have arrived, as the log tells.
+int webPagesArrived = 0;
+
+/// Whether the app shows a web page in a program of its own, whose window lies in the app's.
+bool showsWebProgram() {
+    const std::string parent = std::to_string(getpid());
+    for (const auto& entry : std::filesystem::directory_iterator(
+             "/proc", std::filesystem::directory_options::skip_permission_denied)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, name, state, ppid;
+        if (stat >> pid >> name >> state >> ppid && name == "(zok-web)" && ppid == parent)
+            return true;
+    }
+    return false;
+}
+
 /// The web engine starts, loads and paints in processes of its own, long after the page has settled.
-void awaitWebPage(const QQuickWindow& window) {
-    const auto isLoading = [&window] {
+/// True when the page lies in a window of another program, which a picture of the app's window lacks.
+bool awaitWebPage(const QQuickWindow& window, int arrivedBefore) {
+    const auto isLoading = [&window, arrivedBefore] {
+        if (showsWebProgram())
+            return webPagesArrived == arrivedBefore;
         return std::ranges::any_of(window.contentItem()->childItems(), [](const QQuickItem* item) {
             const QVariant progress = item->property("loadProgress");
             return progress.isValid() && progress.toInt() < 100;
         });
     };
     if (!isLoading())
-        return;
+        return showsWebProgram();
     for (const QDeadlineTimer deadline(60'000); isLoading(); wait(50)) {
-        if (deadline.hasExpired())
-            return base::warn("The web page did not load.");
+        if (deadline.hasExpired()) {
+            base::warn("The web page did not load.");
+            return false;
+        }
     }
     constexpr int FIRST_PAINT_MS = 3000;
     wait(FIRST_PAINT_MS);
+    return showsWebProgram();
 }
 
 /// Every page, and then what merely opening one does not show: a calendar, a panel and search results.
@@ -129,6 +156,7 @@ int main(int argc, char** argv) {
         host::Options::parse({"--size", arguments[1], "--data-dir", dataDir.path().toStdString()}));
     int warnings = 0;
     base::setLogSink([&warnings](base::LogLevel level, std::string_view line) {
+        webPagesArrived += line == "web page arrived";
         if (level == base::LogLevel::Warning)
             std::cerr << "warning " << ++warnings << ": " << line << '\n';
     });
@@ -149,12 +177,15 @@ int main(int argc, char** argv) {
     int count = 0;
     for (const std::string& step :
          arguments.size() > 2 ? Steps(arguments.begin() + 2, arguments.end()) : tour()) {
+        const int arrivedBefore = webPagesArrived;
         perform(step);
         settle();
-        awaitWebPage(host.window());
+        const bool fromTheScreen = awaitWebPage(host.window(), arrivedBefore);
         const QString name = QString::fromStdString(step).left(40).replace(QRegularExpression("\\W"), "_");
-        saved &= host.window().grabWindow().save(
-            folder.filePath(QString::asprintf("%02d-", ++count) + name + ".png"));
+        const QImage picture = fromTheScreen
+                                   ? host.window().screen()->grabWindow(host.window().winId()).toImage()
+                                   : host.window().grabWindow();
+        saved &= picture.save(folder.filePath(QString::asprintf("%02d-", ++count) + name + ".png"));
     }
     return saved && warnings == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
