@@ -57,6 +57,11 @@ public:
         _log = std::string(base::afterFirst(_log, text));
     }
 
+    void writeLine() {
+        _process.write("\n");
+        _process.waitForBytesWritten();
+    }
+
     [[nodiscard]] double startSeconds() const { return _startMs / 1000; }
 
     [[nodiscard]] double residentMegabytes() const {
@@ -138,6 +143,9 @@ std::pair<double, double> tourMegabytes(const std::string& server) {
                 "toured 1");
     std::this_thread::sleep_for(TIME_TO_SETTLE);
     const double afterOne = app.residentMegabytes();
+    app.writeLine();
+    app.awaitText("toured 2");
+    app.writeLine();
     app.awaitText("toured 3");
     std::this_thread::sleep_for(TIME_TO_SETTLE);
     return {afterOne, app.residentMegabytes()};

@@ -1,5 +1,6 @@
 // The real app, which opens every page in turn and comes back home, again and again, so that its memory can
-// be read from outside after each tour. It takes the app's own options and writes "toured N" after each.
+// be read from outside after each tour. It takes the app's own options, writes "toured N" after each, and
+// rests on the home page until a line on its standard input lets it go on.
 
 #include "display/Stage.h"
 #include "host/Host.h"
@@ -16,6 +17,8 @@
 #include <ctime>
 #include <exception>
 #include <iostream>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +37,15 @@ void settle() {
         const bool idle = std::clock() - before < IDLE_WORK;
         quietLooks = idle && display::stage().juggler().timeUntilDue() > SHORT_DELAY ? quietLooks + 1 : 0;
     }
+}
+
+/// The app goes on with its own events meanwhile: a page at rest frees what it no longer draws.
+void awaitLine() {
+    for (pollfd input{.fd = STDIN_FILENO, .events = POLLIN}; poll(&input, 1, 0) == 0;)
+        wait(50);
+    std::string line;
+    if (!std::getline(std::cin, line))
+        throw std::runtime_error("the standard input has ended");
 }
 
 } // namespace
@@ -57,6 +69,7 @@ int main(int argc, char** argv) {
             zok::openPage(zok::HOME_PAGE);
             settle();
             std::cerr << "toured " << tour << std::endl;
+            awaitLine();
         }
     } catch (const std::exception& error) {
         std::cerr << "zok-tour: " << error.what() << '\n';

@@ -44,9 +44,11 @@ QSGNode* Canvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         return nullptr;
     if (!root)
         root = std::make_unique<DrawListNode>(*window());
-    if (std::exchange(_releaseUndrawn, false))
+    if (std::exchange(_releaseUndrawn, false)) {
         root->releaseUndrawn();
-    else
+        // After this frame, once the renderer has freed what it let go.
+        QMetaObject::invokeMethod(this, &Canvas::handBackSpareHeap, Qt::QueuedConnection);
+    } else
         root->show(*_list);
     return root.release();
 }
@@ -57,6 +59,9 @@ void Canvas::timerEvent(QTimerEvent* event) {
     _restTimer.stop();
     _releaseUndrawn = true;
     update();
+}
+
+void Canvas::handBackSpareHeap() {
     if (mallinfo2().fordblks > SPARE_HEAP_BYTES)
         malloc_trim(0);
 }

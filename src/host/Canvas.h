@@ -21,6 +21,7 @@ public:
 private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
     void timerEvent(QTimerEvent* event) override;
+    void handBackSpareHeap();
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

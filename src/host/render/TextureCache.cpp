@@ -2,7 +2,9 @@
 
 #include "host/PictureFiles.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImageReader>
 
 namespace host {
 namespace {
@@ -45,22 +47,26 @@ QSGTexture* TextureCache::textureOf(const std::shared_ptr<const platform::Bitmap
     entry = {.texture = upload(bitmap),
              .revision = bitmap->revision,
              .lastFrame = _frame,
-             .alone = bitmap->freeAfterUpload};
+             .alone = bitmap->freeAfterUpload,
+             .hasFile = bitmap->file != nullptr};
     return entry.texture.get();
 }
 
+/// A picture that stands alone is not decoded again while things move: that would cost frames.
 void TextureCache::endFrame() {
-    releaseUnless(_frame > KEPT_FRAMES ? _frame - KEPT_FRAMES : 0);
+    releaseUnless(_frame > KEPT_FRAMES ? _frame - KEPT_FRAMES : 0, false);
     ++_frame;
 }
 
 void TextureCache::releaseUndrawn() {
-    releaseUnless(_frame > 0 ? _frame - 1 : 0);
+    releaseUnless(_frame > 0 ? _frame - 1 : 0, true);
 }
 
-void TextureCache::releaseUnless(std::uint64_t drawnSince) {
-    std::erase_if(_entries, [drawnSince](const auto& item) {
-        return item.first.expired() || (!item.second.alone && item.second.lastFrame < drawnSince);
+void TextureCache::releaseUnless(std::uint64_t drawnSince, bool evenAlone) {
+    std::erase_if(_entries, [drawnSince, evenAlone](const auto& item) {
+        const Entry& entry = item.second;
+        const bool remade = !entry.alone || (evenAlone && entry.hasFile);
+        return item.first.expired() || (remade && entry.lastFrame < drawnSince);
     });
 }
 
@@ -72,8 +78,12 @@ TextureCache::upload(const std::shared_ptr<const platform::Bitmap>& bitmap) cons
     QImage image = viewOf(pixels);
     if (bitmap && bitmap->pixels.empty()) {
         const auto& file = *bitmap->file;
-        image = QImage::fromData(QByteArray::fromRawData(file.data(), std::ssize(file)))
-                    .convertToFormat(viewOf(_transparentPixel).format());
+        QBuffer buffer;
+        buffer.setData(QByteArray::fromRawData(file.data(), std::ssize(file)));
+        // Turned as the first decoding turned it.
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(true);
+        image = reader.read().convertToFormat(viewOf(_transparentPixel).format());
         if (image.isNull())
             image = viewOf(_transparentPixel);
     } else if (bitmap && bitmap->freeAfterUpload) {

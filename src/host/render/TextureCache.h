@@ -14,7 +14,9 @@ namespace host {
 /// The GPU's copies of the bitmaps that were drawn lately.
 ///
 /// A bitmap that may free its pixels after the upload does so once the GPU has them; its texture then
-/// stands for it until the bitmap is gone, since nothing is left to upload again.
+/// stands for it, while it is drawn and until the bitmap is gone. One that keeps its file lets its texture go
+/// at rest, once it is no longer drawn, and is decoded from the file when it is drawn again; one without a
+/// file keeps its texture, since nothing is left to upload again.
 class TextureCache {
 public:
     explicit TextureCache(QQuickWindow& window);
@@ -23,7 +25,7 @@ public:
     [[nodiscard]] QSGTexture* textureOf(const std::shared_ptr<const platform::Bitmap>& bitmap);
     /// Releases the textures whose bitmaps are gone or have not been drawn for long.
     void endFrame();
-    /// Releases, between frames, the textures whose bitmaps are gone or were not drawn in the last frame.
+    /// Releases, at rest, the textures that were not drawn in the last frame and can be made again.
     void releaseUndrawn();
 
 private:
@@ -33,9 +35,13 @@ private:
         std::uint64_t lastFrame = 0;
         /// Its bitmap frees its pixels once they are uploaded.
         bool alone = false;
+        /// Its bitmap keeps its file, to be decoded again.
+        bool hasFile = false;
     };
 
-    void releaseUnless(std::uint64_t drawnSince);
+    /// Those drawn since the frame stay; so do those that stand alone, unless `evenAlone` and they have a
+    /// file.
+    void releaseUnless(std::uint64_t drawnSince, bool evenAlone);
 
     [[nodiscard]] std::unique_ptr<QSGTexture>
     upload(const std::shared_ptr<const platform::Bitmap>& bitmap) const;
