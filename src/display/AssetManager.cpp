@@ -177,6 +177,20 @@ void AssetManager::forget(std::string_view name) {
 void AssetManager::markUsed(const RemotePicture& picture) const {
     picture.lastUse = ++_uses;
     picture.lastUseMs = platform::clock().elapsedMs();
+    const bool pending = _trimDueMs > 0;
+    _trimDueMs = picture.lastUseMs + RECENT_MS;
+    if (_bounded && !pending)
+        trimWhenNoneIsRecent();
+}
+
+void AssetManager::trimWhenNoneIsRecent() const {
+    const double now = platform::clock().elapsedMs();
+    if (now < _trimDueMs) {
+        platform::clock().after(_trimDueMs - now, {_trimming, [this] { trimWhenNoneIsRecent(); }});
+        return;
+    }
+    _trimDueMs = 0;
+    const_cast<AssetManager*>(this)->trimRemotePictures(0);
 }
 
 void AssetManager::trimRemotePictures(std::size_t room) {

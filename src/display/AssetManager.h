@@ -109,6 +109,11 @@ private:
         mutable double lastUseMs = 0;
     };
     void markUsed(const RemotePicture& picture) const;
+    /// A picture held beyond the bound for having been wanted lately is let go once it has not been for long
+    /// enough: the bound holds at rest too, when no other picture comes to make room for.
+    void trimWhenNoneIsRecent() const;
+    mutable double _trimDueMs = 0;
+    mutable base::Scope _trimming;
     std::map<std::string, RemotePicture, std::less<>> _remoteTextures;
     mutable std::uint64_t _uses = 0;
     bool _atlasGrew = false;

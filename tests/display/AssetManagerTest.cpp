@@ -132,6 +132,12 @@ TEST_F(Assets, RemotePicturesThatNothingShowsAreHeldUpToABoundThoseAskedForLastF
     for (const char* address : {"/big/b.png", "/big/c.png", "/big/d.png", "/big/e.png"})
         EXPECT_TRUE(held(address)) << address;
     EXPECT_EQ(platform.network.requests.size(), requests) << "the stored copy serves";
+
+    // Once none has been asked for lately, the bound holds again, with no other picture to make room for.
+    user.wait(AssetManager::RECENT_MS / 1000);
+    EXPECT_FALSE(held("/big/b.png"));
+    for (const char* address : {"/big/a.png", "/big/c.png", "/big/d.png", "/big/e.png"})
+        EXPECT_TRUE(held(address)) << address;
 }
 
 TEST_F(Assets, AStoreForGoodHoldsEveryRemotePicture) {
