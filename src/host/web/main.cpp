@@ -17,9 +17,13 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -106,9 +110,7 @@ private:
     QQuickView _view;
 };
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc != 3 || std::string(argv[1]) != "--into") {
         std::cerr << "usage: zok-web --into WINDOW\n";
         return EXIT_FAILURE;
@@ -134,6 +136,8 @@ int main(int argc, char** argv) {
     QObject::connect(&reader, &QSocketNotifier::activated, [&] {
         char buffer[4096];
         const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count < 0 && (errno == EINTR || errno == EAGAIN))
+            return;
         if (count <= 0) {
             reader.setEnabled(false);
             view.hide();
@@ -154,6 +158,17 @@ int main(int argc, char** argv) {
             input.clear();
     });
     return application.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "zok-web: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }
 
 #include "main.moc"
