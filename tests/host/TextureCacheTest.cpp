@@ -1,7 +1,7 @@
 #include "host/render/TextureCache.h"
+#include "host/GuiFixture.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
 #include <QQuickWindow>
@@ -32,24 +32,15 @@ std::string turnedJpegOf(const QImage& image) {
     return jpeg.substr(0, 2) + exif + jpeg.substr(2);
 }
 
-/// A window of the software renderer on no screen, whose textures need no GPU.
-class Textures : public testing::Test {
+/// A window of the software renderer on no screen.
+class Textures : public test::GuiFixture {
 protected:
-    static void SetUpTestSuite() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
-
     void SetUp() override {
         _window.resize(8, 8);
         _window.show();
-        for (int turn = 0; turn < 200 && !_window.isSceneGraphInitialized(); ++turn)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_TRUE(_window.isSceneGraphInitialized());
+        ASSERT_TRUE(waitUntil([this] { return _window.isSceneGraphInitialized(); }));
     }
 
-    int _argumentCount = 0;
-    QGuiApplication _qt{_argumentCount, nullptr};
     QQuickWindow _window;
 };
 

@@ -1,26 +1,28 @@
 #include "host/WebProcess.h"
+#include "host/GuiFixture.h"
 #include "host/QuickWindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 #include <memory>
 #include <vector>
 
 namespace {
 
 /// The app's side of the web page's program, against small programs of the shell that stand in for it.
-class WebProgram : public testing::Test {
+class WebProgram : public test::GuiFixture {
 protected:
-    static void SetUpTestSuite() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
-
     [[nodiscard]] static std::unique_ptr<QProcess> started(const QString& script) {
         auto process = std::make_unique<QProcess>();
         process->start("sh", {"-c", script});
@@ -28,17 +30,6 @@ protected:
         return process;
     }
 
-    template <typename Condition>
-    static bool waitUntil(Condition holds, int patienceMs = 10'000) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!holds() && clock.elapsed() < patienceMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return holds();
-    }
-
-    int _argumentCount = 0;
-    QGuiApplication _qt{_argumentCount, nullptr};
     host::QuickWindow _window{QSize(64, 64)};
     QTemporaryDir _folder;
 };
@@ -76,6 +67,31 @@ TEST_F(WebProgram, SpeaksInLinesBothWaysAndSendsOnlyWebAddresses) {
     const QByteArray lines = file.readAll();
     EXPECT_TRUE(lines.startsWith("place ")) << lines.toStdString();
     EXPECT_TRUE(lines.endsWith("\nload https://pay.example/b?x=1\n")) << lines.toStdString();
+}
+
+/// What the heap holds for its callers, in megabytes; not what a sanitizer keeps back after it is freed.
+double heldMegabytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+#endif
+}
+
+TEST_F(WebProgram, ALineThatNeverEndsIsNotKept) {
+    // Both of its outputs, as fast as they are read, for a second: tens of megabytes if they were kept.
+    auto process = started("tr -d '\\n' < /dev/zero >&2 & exec tr -d '\\n' < /dev/zero");
+    auto web = std::make_unique<host::WebProcess>(_window, std::move(process));
+    const double before = heldMegabytes();
+    QElapsedTimer clock;
+    clock.start();
+    double most = before;
+    while (clock.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        most = std::max(most, heldMegabytes());
+    }
+    EXPECT_LT(most - before, 8) << "MB";
 }
 
 TEST_F(WebProgram, AProgramThatDoesNotEndWithItsInputIsMadeTo) {

@@ -8,6 +8,8 @@
 //   changing ADDRESS / changed ADDRESS   where the page goes, and where it has arrived
 //   key CODE                             a key that belongs to the app (back, menu and the like)
 // It ends when its input ends.
+#include "base/Url.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -37,10 +39,6 @@ void tell(const std::string& line) {
     std::fflush(stdout);
 }
 
-bool isWebAddress(const QUrl& url) {
-    return url.isValid() && (url.scheme() == "https" || url.scheme() == "http") && !url.host().isEmpty();
-}
-
 /// The view thinks itself a window of the desktop; the X server knows it as a child of the app's window.
 class EmbeddedView final : public QObject {
     Q_OBJECT
@@ -67,7 +65,7 @@ public:
     }
 
     void load(const QUrl& url) {
-        if (isWebAddress(url))
+        if (url.isValid() && base::isWebAddress(url.toEncoded().toStdString()))
             _view.rootObject()->setProperty("url", url);
     }
 
