@@ -29,6 +29,8 @@ constexpr int CONNECTIONS_PER_SERVER = 6;
 constexpr int MOST_REDIRECTS = 5;
 /// Read from the system no faster than this waits to be read, and read by the reader in pieces as large.
 constexpr qint64 SOCKET_BUFFER_BYTES = 64 * 1024;
+/// How long a connection waits for the next request to its server.
+constexpr int IDLE_MS = 5000;
 
 /// Whom a request goes to: its scheme, host and port.
 QString serverOf(const QUrl& url) {
@@ -51,32 +53,43 @@ struct HttpNetwork::Ask {
     std::size_t largest = 0;
 };
 
-/// One request on a connection of its own, read by hand: Qt's own reading cannot be stopped, and given an
-/// answer that keeps coming it reads on, for as long as the server sends, after it has been asked to end.
-/// Here nothing is read past the answer's limit and a small buffer, whatever the framing.
+/// One request, read by hand: Qt's own reading cannot be stopped, and given an answer that keeps coming it
+/// reads on, for as long as the server sends, after it has been asked to end. Here nothing is read past the
+/// answer's limit and a small buffer, whatever the framing.
+///
+/// It goes on a connection that an earlier request left open, or on one of its own. An answer that ends
+/// where its framing says leaves its connection to the next request.
 class HttpNetwork::Call final : public QObject {
 public:
-    using Ended = std::function<void(Bytes body, std::string failure)>;
+    /// `kept` is the connection, when it may carry another request.
+    using Ended = std::function<void(Bytes body, std::string failure, QTcpSocket* kept)>;
 
-    Call(Ask ask, const HttpLimits& limits, Ended ended);
+    /// `reused` is a connection that carried an earlier request, or none for one of its own.
+    Call(Ask ask, const HttpLimits& limits, QTcpSocket* reused, Ended ended);
     ~Call() override;
 
-    void abandon() { fail("nobody waits for it"); }
+    void abandon() { fail("nobody waits for it", false); }
 
 private:
     void open();
+    void watch();
     void send();
     void receive();
     void redirect();
     void noteGrowth();
-    void fail(const std::string& why);
+    /// A download that failed on a connection used before, before a byte of its answer came, most likely
+    /// met the server closing it, and is sent once more on a new one. A remote call is never sent twice.
+    void fail(const std::string& why, bool mayRetry = true);
     void end(Bytes body, std::string failure);
+    void closeSocket();
 
     Ask _ask;
     QUrl _url;
     HttpLimits _limits;
     Ended _ended;
     QTcpSocket* _socket = nullptr;
+    bool _reused = false;
+    bool _retried = false;
     std::optional<HttpReader> _reader;
     QTimer _silence;
     QTimer _creep;
@@ -85,18 +98,27 @@ private:
     int _redirects = 0;
 };
 
-HttpNetwork::Call::Call(Ask ask, const HttpLimits& limits, Ended ended)
+HttpNetwork::Call::Call(Ask ask, const HttpLimits& limits, QTcpSocket* reused, Ended ended)
     : _ask(std::move(ask)),
       _url(QString::fromStdString(_ask.url)),
       _limits(limits),
-      _ended(std::move(ended)) {
+      _ended(std::move(ended)),
+      _socket(reused),
+      _reused(reused != nullptr) {
     for (QTimer* timer : {&_silence, &_creep}) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
     connect(&_silence, &QTimer::timeout, this, [this] { fail("silent for too long"); });
     connect(&_creep, &QTimer::timeout, this, [this] { fail("creeping"); });
-    open();
+    if (_socket) {
+        _socket->setParent(this);
+        _reader.emplace(HttpReader::Ask{.largest = _ask.largest, .inflates = !_ask.contentType});
+        watch();
+        send();
+    } else {
+        open();
+    }
 }
 
 HttpNetwork::Call::~Call() {
@@ -106,7 +128,7 @@ HttpNetwork::Call::~Call() {
 
 void HttpNetwork::Call::open() {
     // Downloads come compressed where the server can; a remote call's answer is small already.
-    _reader.emplace(_ask.largest, !_ask.contentType);
+    _reader.emplace(HttpReader::Ask{.largest = _ask.largest, .inflates = !_ask.contentType});
     _silence.start(_limits.silenceMs);
     const bool secure = _url.scheme() == "https";
     const quint16 port = quint16(_url.port(secure ? 443 : 80));
@@ -122,6 +144,10 @@ void HttpNetwork::Call::open() {
     }
     // Qt stops reading from the system once this much waits to be read.
     _socket->setReadBufferSize(SOCKET_BUFFER_BYTES);
+    watch();
+}
+
+void HttpNetwork::Call::watch() {
     connect(_socket, &QTcpSocket::readyRead, this, &Call::receive);
     connect(_socket, &QTcpSocket::disconnected, this, &Call::receive);
     connect(_socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
@@ -142,15 +168,16 @@ void HttpNetwork::Call::send() {
         _ask.contentType
             ? base::concat("POST ", path, query, " HTTP/1.1\r\nHost: ", host,
                            "\r\nContent-Type: ", *_ask.contentType, "\r\nContent-Length: ", _ask.body.size(),
-                           "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n", _ask.body)
+                           "\r\nAccept-Encoding: identity\r\n\r\n", _ask.body)
             : base::concat("GET ", path, query, " HTTP/1.1\r\nHost: ", host,
-                           "\r\nAccept-Encoding: gzip\r\nConnection: close\r\n\r\n");
-    _socket->write(request.data(), qint64(request.size()));
-    _silence.start();
-    if (_ask.urgency == Urgency::Prompt && !_growth) {
+                           "\r\nAccept-Encoding: gzip\r\n\r\n");
+    _silence.start(_limits.silenceMs);
+    if (_ask.urgency == Urgency::Prompt) {
         _growth.emplace(std::chrono::milliseconds(_limits.promptCreepMs), double(_limits.creepBytes));
         noteGrowth();
     }
+    if (_socket->write(request.data(), qint64(request.size())) != qint64(request.size()))
+        fail("not sent");
 }
 
 void HttpNetwork::Call::receive() {
@@ -190,15 +217,15 @@ void HttpNetwork::Call::receive() {
 void HttpNetwork::Call::redirect() {
     const QUrl next = _url.resolved(QUrl(QString::fromStdString(_reader->location())));
     if (_ask.contentType)
-        return fail("redirected");
+        return fail("redirected", false);
     if (serverOf(next) != serverOf(_url) || !next.isValid())
-        return fail("redirected elsewhere");
+        return fail("redirected elsewhere", false);
     if (++_redirects > MOST_REDIRECTS)
-        return fail("redirected too often");
-    _socket->disconnect(this);
-    _socket->abort();
-    _socket->deleteLater();
+        return fail("redirected too often", false);
+    // Its body, if any, was not read: the connection is spent.
+    closeSocket();
     _url = next;
+    _growth.reset();
     open();
 }
 
@@ -207,30 +234,55 @@ void HttpNetwork::Call::noteGrowth() {
         _creep.start(_growth->note(double(_reader->bodyBytes())));
 }
 
-void HttpNetwork::Call::fail(const std::string& why) {
+void HttpNetwork::Call::fail(const std::string& why, bool mayRetry) {
+    if (mayRetry && _reused && !_retried && !_ask.contentType && _reader && _reader->lineBytes() == 0) {
+        _retried = true;
+        _reused = false;
+        closeSocket();
+        _growth.reset();
+        _creep.stop();
+        return open();
+    }
     end(std::nullopt,
         base::concat("No answer from ", _url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toStdString(),
                      ": status ", _reader ? _reader->status() : 0, ", ", why));
 }
 
-/// Once: the socket is closed and says nothing more, and the call is deleted later.
+void HttpNetwork::Call::closeSocket() {
+    _socket->disconnect(this);
+    _socket->abort();
+    _socket->deleteLater();
+    _socket = nullptr;
+}
+
+/// Once: the socket says nothing more to this call, which is deleted later. The connection goes on only
+/// when the answer ended cleanly and nothing else came.
 void HttpNetwork::Call::end(Bytes body, std::string failure) {
     if (!_ended)
         return;
     const Ended ended = std::exchange(_ended, nullptr);
     _silence.stop();
     _creep.stop();
-    _socket->disconnect(this);
-    _socket->abort();
+    QTcpSocket* kept = nullptr;
+    if (_socket) {
+        _socket->disconnect(this);
+        if (body && _reader->reusable() && _socket->state() == QAbstractSocket::ConnectedState &&
+            _socket->bytesAvailable() == 0) {
+            kept = std::exchange(_socket, nullptr);
+        } else {
+            closeSocket();
+        }
+    }
     _reader.reset();
     deleteLater();
-    ended(std::move(body), std::move(failure));
+    ended(std::move(body), std::move(failure), kept);
 }
 
 /// The transfers themselves, on the network's thread. Each ends in a call of `ended`, also on that thread.
 ///
 /// A few connections are open to a server at once, and the other requests wait in order; one that waits is
-/// not sent yet, and so cannot be silent. What a page waits for has connections of its own.
+/// not sent yet, and so cannot be silent. What a page waits for has connections of its own. A connection
+/// whose last answer ended cleanly waits a few seconds for the next request to its server.
 class HttpNetwork::Transfers final : public QObject {
 public:
     using Ended = std::function<void(std::uint64_t id, Bytes body, std::string failure)>;
@@ -242,16 +294,31 @@ public:
     void abandon(std::uint64_t id);
 
 private:
+    struct Idle {
+        QTcpSocket* socket;
+        /// A child of the socket.
+        QTimer* timer;
+    };
+    /// The connections to one server for one urgency.
+    struct Line {
+        /// Those that carry a request or wait idle.
+        int open = 0;
+        /// The one left last at the back.
+        std::vector<Idle> idle;
+    };
+
     static QString lineOf(const Ask& ask);
+    [[nodiscard]] bool hasRoom(const Ask& ask);
     void launch(Ask ask);
     void launchWaiting();
+    void park(const QString& line, QTcpSocket* socket);
+    void drop(const QString& line, QTcpSocket* socket);
 
     HttpLimits _limits;
     Ended _ended;
     /// Children of this object, which end themselves.
     std::map<std::uint64_t, Call*> _calls;
-    /// For each server and urgency, how many connections are open.
-    std::map<QString, int> _open;
+    std::map<QString, Line> _lines;
     std::deque<Ask> _waiting;
 };
 
@@ -259,24 +326,43 @@ QString HttpNetwork::Transfers::lineOf(const Ask& ask) {
     return QString::number(int(ask.urgency)) + serverOf(QUrl(QString::fromStdString(ask.url)));
 }
 
+bool HttpNetwork::Transfers::hasRoom(const Ask& ask) {
+    const Line& line = _lines[lineOf(ask)];
+    return !line.idle.empty() || line.open < CONNECTIONS_PER_SERVER;
+}
+
 void HttpNetwork::Transfers::start(Ask ask) {
-    if (_open[lineOf(ask)] < CONNECTIONS_PER_SERVER)
+    if (hasRoom(ask))
         return launch(std::move(ask));
     _waiting.push_back(std::move(ask));
 }
 
 void HttpNetwork::Transfers::launch(Ask ask) {
     const std::uint64_t id = ask.id;
-    const QString line = lineOf(ask);
-    ++_open[line];
+    const QString key = lineOf(ask);
+    Line& line = _lines[key];
+    QTcpSocket* reused = nullptr;
+    if (!line.idle.empty()) {
+        const Idle idle = line.idle.back();
+        line.idle.pop_back();
+        delete idle.timer;
+        idle.socket->disconnect(this);
+        reused = idle.socket;
+    } else {
+        ++line.open;
+    }
     // Listed first, since a call may end as it begins.
     _calls.emplace(id, nullptr);
-    auto* call = new Call(std::move(ask), _limits, [this, id, line](Bytes body, std::string failure) {
-        _calls.erase(id);
-        --_open[line];
-        _ended(id, std::move(body), std::move(failure));
-        launchWaiting();
-    });
+    auto* call = new Call(std::move(ask), _limits, reused,
+                          [this, id, key](Bytes body, std::string failure, QTcpSocket* kept) {
+                              _calls.erase(id);
+                              if (kept)
+                                  park(key, kept);
+                              else
+                                  --_lines[key].open;
+                              _ended(id, std::move(body), std::move(failure));
+                              launchWaiting();
+                          });
     call->setParent(this);
     if (const auto listed = _calls.find(id); listed != _calls.end())
         listed->second = call;
@@ -285,14 +371,39 @@ void HttpNetwork::Transfers::launch(Ask ask) {
 /// In the order they came, each that a connection is free for.
 void HttpNetwork::Transfers::launchWaiting() {
     for (;;) {
-        const auto next = std::ranges::find_if(
-            _waiting, [this](const Ask& ask) { return _open[lineOf(ask)] < CONNECTIONS_PER_SERVER; });
+        const auto next = std::ranges::find_if(_waiting, [this](const Ask& ask) { return hasRoom(ask); });
         if (next == _waiting.end())
             return;
         Ask ask = std::move(*next);
         _waiting.erase(next);
         launch(std::move(ask));
     }
+}
+
+/// Whatever the server says on an idle connection, closing it or not, ends it.
+void HttpNetwork::Transfers::park(const QString& line, QTcpSocket* socket) {
+    socket->setParent(this);
+    auto* timer = new QTimer(socket);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, line, socket] { drop(line, socket); });
+    timer->start(IDLE_MS);
+    connect(socket, &QTcpSocket::readyRead, this, [this, line, socket] { drop(line, socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, line, socket] { drop(line, socket); });
+    connect(socket, &QAbstractSocket::errorOccurred, this, [this, line, socket] { drop(line, socket); });
+    _lines[line].idle.push_back({socket, timer});
+}
+
+void HttpNetwork::Transfers::drop(const QString& key, QTcpSocket* socket) {
+    Line& line = _lines[key];
+    const auto idle = std::ranges::find(line.idle, socket, &Idle::socket);
+    if (idle == line.idle.end())
+        return;
+    line.idle.erase(idle);
+    --line.open;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    launchWaiting();
 }
 
 void HttpNetwork::Transfers::abandon(std::uint64_t id) {
@@ -315,8 +426,9 @@ void HttpNetwork::get(const std::string& url, base::Callback<Bytes> done) {
     send({.urgency = Urgency::Patient, .url = url, .largest = _limits.answerBytes}, std::move(done));
 }
 
-void HttpNetwork::getPromptly(const std::string& url, base::Callback<Bytes> done) {
-    send({.urgency = Urgency::Prompt, .url = url, .largest = _limits.answerBytes}, std::move(done));
+void HttpNetwork::getPromptly(const std::string& url, std::size_t largestAnswer, base::Callback<Bytes> done) {
+    send({.urgency = Urgency::Prompt, .url = url, .largest = std::min(largestAnswer, _limits.answerBytes)},
+         std::move(done));
 }
 
 void HttpNetwork::post(const std::string& url, const std::string& contentType, std::string body,

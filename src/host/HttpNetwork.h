@@ -21,7 +21,7 @@ struct HttpLimits {
     int creepMs = platform::Network::CREEP_MS;
     std::size_t creepBytes = platform::Network::CREEP_BYTES;
     /// The largest body, as it comes and as it unfolds.
-    std::size_t answerBytes = 32 * 1024 * 1024;
+    std::size_t answerBytes = platform::Network::LARGEST_DOWNLOAD;
 };
 
 /// HTTP/1.1 on Qt's sockets, read by the app itself, one request to a connection.
@@ -39,7 +39,8 @@ public:
     ~HttpNetwork() override;
 
     void get(const std::string& url, base::Callback<platform::Bytes> done) override;
-    void getPromptly(const std::string& url, base::Callback<platform::Bytes> done) override;
+    void getPromptly(const std::string& url, std::size_t largestAnswer,
+                     base::Callback<platform::Bytes> done) override;
     void post(const std::string& url, const std::string& contentType, std::string body,
               std::size_t largestAnswer, base::Callback<platform::Bytes> done) override;
 

@@ -6,13 +6,11 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <optional>
+#include <iterator>
+#include <vector>
 
 namespace host {
 namespace {
-
-/// A head, a chunk's size line or a trailer line longer than this is no answer of a server of ours.
-constexpr std::size_t LONGEST_LINE = 16 * 1024;
 
 std::string lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -24,6 +22,18 @@ std::string trimmed(std::string_view text) {
     if (first == std::string_view::npos)
         return {};
     return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+/// The elements of a comma-separated list, each trimmed, the empty ones left out.
+std::vector<std::string> listOf(std::string_view text) {
+    std::vector<std::string> elements;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        if (std::string element = trimmed(text.substr(at, comma - at)); !element.empty())
+            elements.push_back(std::move(element));
+        at = comma + 1;
+    }
+    return elements;
 }
 
 bool isRedirect(int status) {
@@ -82,15 +92,21 @@ private:
     bool _ended = false;
 };
 
-HttpReader::HttpReader(std::size_t largest, bool inflates) : _largest(largest), _inflates(inflates) {}
+HttpReader::HttpReader(Ask ask) : _ask(ask) {}
 
 HttpReader::~HttpReader() = default;
 
 HttpReader::State HttpReader::take(std::string_view news) {
     if (_state != State::Reading)
         return _state;
+    _lineBytes += news.size();
     _unread.append(news);
     step();
+    // What is unread is held to a line's length by the steps; what was read and is not body, to the
+    // allowance.
+    const std::size_t framing = _lineBytes - _unread.size() - _bodyBytes;
+    if (_state == State::Reading && framing > FRAMING_BYTES + _bodyBytes / 64)
+        fail("more framing than body");
     return _state;
 }
 
@@ -102,6 +118,10 @@ HttpReader::State HttpReader::close() {
     else
         fail("cut off");
     return _state;
+}
+
+bool HttpReader::reusable() const {
+    return _state == State::Done && !_closes && _unread.empty();
 }
 
 void HttpReader::step() {
@@ -146,50 +166,30 @@ void HttpReader::step() {
 
 void HttpReader::readHead() {
     const auto end = _unread.find("\r\n\r\n");
-    if (end == std::string::npos) {
-        if (_unread.size() > LONGEST_LINE)
-            fail("a head too long");
+    if ((end == std::string::npos ? _unread.size() : end + 4) > LONGEST_LINE)
+        return fail("a head too long");
+    if (end == std::string::npos)
         return;
-    }
     const std::string head = _unread.substr(0, end);
     _unread.erase(0, end + 4);
 
-    std::size_t at = head.find("\r\n");
-    const std::string statusLine = head.substr(0, at);
-    if (!statusLine.starts_with("HTTP/1.") || statusLine.size() < 12)
+    const std::size_t at = head.find("\r\n");
+    const std::string_view statusLine = std::string_view(head).substr(0, at);
+    const auto digit = [&](std::size_t i) { return std::isdigit(static_cast<unsigned char>(statusLine[i])); };
+    if (!statusLine.starts_with("HTTP/1.") || statusLine.size() < 12 || statusLine[8] != ' ' || !digit(9) ||
+        !digit(10) || !digit(11) || (statusLine.size() > 12 && statusLine[12] != ' '))
         return fail("no answer of HTTP");
-    _status = std::atoi(statusLine.c_str() + 9);
-    if (_status / 100 == 1)
+    _status = (statusLine[9] - '0') * 100 + (statusLine[10] - '0') * 10 + (statusLine[11] - '0');
+    _closes = statusLine[7] != '1';
+    if (_status / 100 == 1) {
+        if (_status == 101)
+            return fail("another protocol");
+        if (++_interimHeads > MOST_INTERIM_HEADS)
+            return fail("interim answers without end");
         return;
-    std::optional<std::size_t> length;
-    bool chunked = false;
-    bool compressed = false;
-    while (at != std::string::npos) {
-        const std::size_t next = head.find("\r\n", at + 2);
-        const std::string line =
-            head.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
-        at = next;
-        const auto colon = line.find(':');
-        if (colon == std::string::npos)
-            continue;
-        const std::string name = lower(trimmed(line.substr(0, colon)));
-        const std::string value = trimmed(line.substr(colon + 1));
-        if (name == "content-length") {
-            std::size_t stated = 0;
-            const auto [last, error] = std::from_chars(value.data(), value.data() + value.size(), stated);
-            if (error != std::errc() || last != value.data() + value.size())
-                return fail("a length that is no number");
-            length = stated;
-        } else if (name == "transfer-encoding") {
-            chunked = lower(value).find("chunked") != std::string::npos;
-        } else if (name == "content-encoding" && lower(value) != "identity") {
-            if (!_inflates || lower(value) != "gzip")
-                return fail("compressed, though it was not asked to be");
-            compressed = true;
-        } else if (name == "location") {
-            _location = value;
-        }
     }
+    if (!readFields(head, at))
+        return;
     if (isRedirect(_status) && !_location.empty()) {
         _stage = Stage::Over;
         _state = State::Redirected;
@@ -197,25 +197,82 @@ void HttpReader::readHead() {
     }
     if (_status / 100 != 2)
         return fail("no success");
-    if (compressed)
+    if (_ask.head || _status == 204)
+        return succeed();
+    if (_compressed)
         _inflater = std::make_unique<Inflater>();
-    if (chunked) {
+    if (_chunked) {
         _stage = Stage::ChunkSize;
-    } else if (length) {
-        if (*length > _largest)
+    } else if (!_length.empty()) {
+        std::size_t stated = 0;
+        const auto [last, error] = std::from_chars(_length.data(), _length.data() + _length.size(), stated);
+        if (error != std::errc() || last != _length.data() + _length.size())
+            return fail("a length that is no number");
+        if (stated > _ask.largest)
             return fail("larger than asked for");
-        _remaining = *length;
+        _remaining = stated;
         _stage = Stage::Length;
         // Grown as it comes, a body near the limit would briefly be held twice over.
         if (!_inflater)
             _body.reserve(_remaining);
         if (_remaining == 0)
             succeed();
-    } else if (_status == 204) {
-        succeed();
     } else {
+        _closes = true;
         _stage = Stage::ToClose;
     }
+}
+
+bool HttpReader::readFields(const std::string& head, std::size_t at) {
+    std::vector<std::string> codings;
+    while (at != std::string::npos) {
+        const std::size_t next = head.find("\r\n", at + 2);
+        const std::string line =
+            head.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
+        at = next;
+        // A line that goes on another's (obs-fold) would be read as a field of its own by one reader and as
+        // part of the last by another.
+        if (line.starts_with(' ') || line.starts_with('\t'))
+            return refuse("a folded header line");
+        const auto colon = line.find(':');
+        if (colon == std::string::npos)
+            continue;
+        const std::string name = lower(line.substr(0, colon));
+        if (name.find_first_of(" \t") != std::string::npos)
+            return refuse("a blank before a header's colon");
+        const std::string value = trimmed(std::string_view(line).substr(colon + 1));
+        if (name == "content-length") {
+            // A list of equal lengths is one length; lengths that differ leave the answer's end unknown.
+            for (const std::string& stated : listOf(value)) {
+                if (!_length.empty() && stated != _length)
+                    return refuse("lengths that differ");
+                _length = stated;
+            }
+            if (_length.empty())
+                return refuse("a length that is no number");
+        } else if (name == "transfer-encoding") {
+            std::ranges::move(listOf(lower(value)), std::back_inserter(codings));
+        } else if (name == "content-encoding" && lower(value) != "identity") {
+            if (!_ask.inflates || lower(value) != "gzip")
+                return refuse("compressed, though it was not asked to be");
+            _compressed = true;
+        } else if (name == "connection") {
+            _closes = _closes || std::ranges::count(listOf(lower(value)), "close") > 0;
+        } else if (name == "location") {
+            _location = value;
+        }
+    }
+    if (codings.empty())
+        return true;
+    if (codings.back() != "chunked")
+        return refuse("chunks that are not the last transfer coding");
+    if (codings.size() > 1)
+        return refuse("a transfer coding that cannot be undone: " + codings.front());
+    // Both would let a server end the answer where another reader does not.
+    if (!_length.empty())
+        return refuse("both a length and chunks");
+    _chunked = true;
+    return true;
 }
 
 void HttpReader::readChunkSize() {
@@ -227,7 +284,7 @@ void HttpReader::readChunkSize() {
     const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), chunk, 16);
     if (size.empty() || error != std::errc() || end != size.data() + size.size())
         return fail("a chunk without a size");
-    if (chunk > _largest - _bodyBytes)
+    if (chunk > _ask.largest - _bodyBytes)
         return fail("larger than asked for");
     _remaining = chunk;
     _stage = chunk == 0 ? Stage::Trailer : Stage::Chunk;
@@ -235,11 +292,11 @@ void HttpReader::readChunkSize() {
 
 void HttpReader::takeBody(std::size_t most) {
     const std::size_t taken = std::min(most, _unread.size());
-    if (_bodyBytes + taken > _largest)
+    if (_bodyBytes + taken > _ask.largest)
         return fail("larger than asked for");
     const std::string_view piece(_unread.data(), taken);
     if (_inflater) {
-        switch (_inflater->feed(piece, _body, _largest)) {
+        switch (_inflater->feed(piece, _body, _ask.largest)) {
         case Inflater::Result::TooLarge:
             return fail("larger than asked for");
         case Inflater::Result::Bad:
@@ -259,11 +316,12 @@ void HttpReader::takeBody(std::size_t most) {
 
 bool HttpReader::takeLine(std::string& line) {
     const auto end = _unread.find("\r\n");
-    if (end == std::string::npos) {
-        if (_unread.size() > LONGEST_LINE)
-            fail("a line too long");
+    if ((end == std::string::npos ? _unread.size() : end) > LONGEST_LINE) {
+        fail("a line too long");
         return false;
     }
+    if (end == std::string::npos)
+        return false;
     line = _unread.substr(0, end);
     _unread.erase(0, end + 2);
     return true;
@@ -274,6 +332,11 @@ void HttpReader::succeed() {
         return fail("a compressed body cut off");
     _stage = Stage::Over;
     _state = State::Done;
+}
+
+bool HttpReader::refuse(std::string why) {
+    fail(std::move(why));
+    return false;
 }
 
 void HttpReader::fail(std::string why) {

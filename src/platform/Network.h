@@ -25,14 +25,17 @@ public:
     static constexpr int PROMPT_CREEP_MS = TIMEOUT_MS;
     /// A picture or sound creeps once its answer has begun.
     static constexpr int CREEP_MS = 15'000;
+    /// The largest body of a download, a picture, a sound or a module.
+    static constexpr std::size_t LARGEST_DOWNLOAD = 32 * 1024 * 1024;
 
     virtual ~Network() = default;
 
     /// For pictures and sounds, which may take long on a slow line.
     virtual void get(const std::string& url, base::Callback<Bytes> done) = 0;
     /// For what a page waits for, the requests below: sent at once, whatever pictures and sounds are under
-    /// way, and held to PROMPT_CREEP_MS.
-    virtual void getPromptly(const std::string& url, base::Callback<Bytes> done) = 0;
+    /// way, and held to PROMPT_CREEP_MS. Also none when the answer grows past `largestAnswer`.
+    virtual void getPromptly(const std::string& url, std::size_t largestAnswer,
+                             base::Callback<Bytes> done) = 0;
     /// Also none when the answer grows past `largestAnswer`, which is then read no further, whatever its
     /// framing: with a length, in chunks, compressed, or up to the end of the connection.
     virtual void post(const std::string& url, const std::string& contentType, std::string body,

@@ -31,7 +31,8 @@ TEST_F(ContentServerDownload, AModuleArrivesAsItIsOnTheServer) {
         ASSERT_FALSE(bytes.empty()) << module;
         EXPECT_EQ(get("/pl/tips/shoping/" + module), bytes) << module;
         EXPECT_EQ(answerTo<Bytes>([&](auto done) {
-                      network.getPromptly(server.address() + "/pl/tips/shoping/" + module, done);
+                      network.getPromptly(server.address() + "/pl/tips/shoping/" + module,
+                                          platform::Network::LARGEST_DOWNLOAD, done);
                   }),
                   bytes)
             << module;

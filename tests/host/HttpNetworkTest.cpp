@@ -34,6 +34,8 @@ constexpr int PROMPT_CREEP_MS = 1500;
 constexpr int PAUSE_MS = 300;
 constexpr std::size_t LARGEST_ANSWER = 1000;
 constexpr int CONNECTIONS = 6;
+/// What a module may be: a prompt download is held to its network's figure.
+constexpr std::size_t DOWNLOAD = platform::Network::LARGEST_DOWNLOAD;
 
 QByteArray head(const QByteArray& status, int length) {
     return "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(length) +
@@ -48,9 +50,9 @@ std::vector<QByteArray> dripping(const QByteArray& body, int drop = 1) {
     return drops;
 }
 
-/// A loopback server that answers every request with `pieces`, a pause apart, and then hangs up.
-/// The first requests may be answered with `firstAnswers` instead, one each. A connection that the client
-/// opens and never uses counts for nothing.
+/// A loopback server that answers every request with `pieces`, a pause apart, and then hangs up, unless
+/// another request comes on the connection first. The first requests may be answered with `firstAnswers`
+/// instead, one each. A connection that the client opens and never uses counts for nothing.
 class Http : public test::QtFixture {
 protected:
     Http() {
@@ -71,20 +73,39 @@ protected:
     bool hangsUp = true;
     std::string received;
     int requests = 0;
+    int connections = 0;
     HttpNetwork network{
         {.silenceMs = SILENCE_MS, .promptCreepMs = PROMPT_CREEP_MS, .answerBytes = LARGEST_ANSWER}};
 
 private:
     void serve(QTcpSocket* socket) {
         QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QIODevice::readyRead, [this, socket, answered = false]() mutable {
-            received += socket->readAll().toStdString();
-            if (!std::exchange(answered, true))
-                reply(socket);
-        });
+        auto* hangUp = new QTimer(socket);
+        hangUp->setSingleShot(true);
+        QObject::connect(hangUp, &QTimer::timeout, socket, &QTcpSocket::disconnectFromHost);
+        QObject::connect(socket, &QIODevice::readyRead,
+                         [this, socket, hangUp, unread = std::string(), used = false]() mutable {
+                             const std::string news = socket->readAll().toStdString();
+                             received += news;
+                             unread += news;
+                             if (!std::exchange(used, true))
+                                 ++connections;
+                             // Each whole request: its head, and the body its length gives.
+                             for (auto end = unread.find("\r\n\r\n"); end != std::string::npos;
+                                  end = unread.find("\r\n\r\n")) {
+                                 const auto stated = unread.find("Content-Length: ");
+                                 const std::size_t body =
+                                     stated < end ? std::stoul(unread.substr(stated + 16)) : 0;
+                                 if (unread.size() < end + 4 + body)
+                                     return;
+                                 unread.erase(0, end + 4 + body);
+                                 hangUp->stop();
+                                 reply(socket, hangUp);
+                             }
+                         });
     }
 
-    void reply(QTcpSocket* socket) {
+    void reply(QTcpSocket* socket, QTimer* hangUp) {
         ++requests;
         std::vector<QByteArray> answer = pieces;
         if (!firstAnswers.empty()) {
@@ -95,7 +116,7 @@ private:
         for (const QByteArray& piece : answer)
             QTimer::singleShot(delayMs += PAUSE_MS, socket, [socket, piece] { socket->write(piece); });
         if (hangsUp)
-            QTimer::singleShot(delayMs + PAUSE_MS, socket, &QTcpSocket::disconnectFromHost);
+            QTimer::singleShot(delayMs, hangUp, [hangUp] { hangUp->start(PAUSE_MS); });
     }
 };
 
@@ -149,7 +170,8 @@ TEST_F(Http, AnAnswerIsReadInEachFramingAndNoFurtherThanItAsks) {
                   expected)
             << framing;
         EXPECT_EQ(answerTo<Bytes>([&](auto done) { roomy.get(url, done); }), expected) << framing;
-        EXPECT_EQ(answerTo<Bytes>([&](auto done) { roomy.getPromptly(url, done); }), expected) << framing;
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { roomy.getPromptly(url, DOWNLOAD, done); }), expected)
+            << framing;
     }
 }
 
@@ -206,7 +228,8 @@ TEST_F(Http, ADownloadUnfoldsACompressedAnswerNoFurtherThanItsLimit) {
     for (const auto& [framing, answer, expected] : answers) {
         pieces = answer;
         EXPECT_EQ(answerTo<Bytes>([&](auto done) { roomy.get(url, done); }), expected) << framing;
-        EXPECT_EQ(answerTo<Bytes>([&](auto done) { roomy.getPromptly(url, done); }), expected) << framing;
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { roomy.getPromptly(url, DOWNLOAD, done); }), expected)
+            << framing;
     }
     EXPECT_THAT(received, testing::HasSubstr("\r\nAccept-Encoding: gzip\r\n"));
     // A remote call asks for no compression, and takes none.
@@ -267,7 +290,7 @@ TEST_F(Http, OnlyWhatAPageWaitsForEndsSoonWhenItsAnswerDrips) {
     for (const auto& [answer, patient, prompt] : answers) {
         pieces = answer;
         EXPECT_EQ(get(url), patient);
-        EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.getPromptly(url, done); }), prompt);
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.getPromptly(url, DOWNLOAD, done); }), prompt);
         EXPECT_EQ(answerTo<Bytes>([&](auto done) {
                       network.post(url, "application/x-amf", "call", LARGEST_ANSWER, done);
                   }),
@@ -337,7 +360,7 @@ TEST_F(Http, AnAnswerThatCreepsIsDroppedFromItsSendingOrForAPictureFromItsBeginn
     for (const auto& [kind, answer, picture, page] : answers) {
         pieces = answer;
         EXPECT_EQ(answerTo<Bytes>([&](auto done) { strict.get(url, done); }), picture) << kind;
-        EXPECT_EQ(answerTo<Bytes>([&](auto done) { strict.getPromptly(url, done); }), page) << kind;
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { strict.getPromptly(url, DOWNLOAD, done); }), page) << kind;
     }
 }
 
@@ -362,7 +385,7 @@ TEST_F(Http, WhatAPageWaitsForIsSentAtOnceWhateverPicturesAreDownloading) {
     for (int picture = 0; picture < CONNECTIONS; ++picture)
         network.get(url, {this, [&picturesOver] { ++picturesOver; }});
     ASSERT_TRUE(waitUntil([&] { return requests == CONNECTIONS; }));
-    EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.getPromptly(url, done); }), "ok");
+    EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.getPromptly(url, DOWNLOAD, done); }), "ok");
     EXPECT_EQ(answerTo<Bytes>(
                   [&](auto done) { network.post(url, "application/x-amf", "call", LARGEST_ANSWER, done); }),
               "ok");
@@ -376,8 +399,8 @@ TEST_F(Http, WhatAPageWaitsForCreepsOnlyFromWhenItIsSent) {
     pieces = dripping("ok");
     ASSERT_EQ(int(pieces.size()) * PAUSE_MS, ANSWER_MS);
     for (int ahead = 0; ahead < CONNECTIONS; ++ahead)
-        prompt.getPromptly(url, {this, [] {}});
-    EXPECT_EQ(answerTo<Bytes>([&](auto done) { prompt.getPromptly(url, done); }), "ok");
+        prompt.getPromptly(url, DOWNLOAD, {this, [] {}});
+    EXPECT_EQ(answerTo<Bytes>([&](auto done) { prompt.getPromptly(url, DOWNLOAD, done); }), "ok");
 }
 
 TEST_F(Http, ARequestThatWaitsBehindDrippingHeadsIsNotFailedBeforeItIsSent) {
@@ -516,7 +539,7 @@ TEST_F(EndlessAnswer, IsReadNoFurtherThanItsLimitWhateverItsFraming) {
          LARGEST_DOWNLOAD},
         {"a module",
          [&](const std::string& url, base::Callback<Bytes> done) {
-             network.getPromptly(url, std::move(done));
+             network.getPromptly(url, DOWNLOAD, std::move(done));
          },
          LARGEST_DOWNLOAD},
     };
@@ -602,10 +625,10 @@ TEST_F(SlowLine, ModulesThatKeepComingArriveWholeAndADripIsCutAsSilenceWouldBe) 
     std::map<std::string, Bytes> answers;
     std::map<std::string, qint64> answeredMs;
     for (const char* path : {"/fruits", "/fishes", "/drip"}) {
-        network.getPromptly(url + (path + 1), {this, [&, path](Bytes answer) {
-                                                   answeredMs[path] = asked[path].elapsed();
-                                                   answers[path] = std::move(answer);
-                                               }});
+        network.getPromptly(url + (path + 1), DOWNLOAD, {this, [&, path](Bytes answer) {
+                                                             answeredMs[path] = asked[path].elapsed();
+                                                             answers[path] = std::move(answer);
+                                                         }});
     }
     const auto lineMs = std::chrono::milliseconds(2 * fruits.size() / LINE_BYTES_PER_SECOND * 1000);
     ASSERT_TRUE(waitUntil([&] { return answers.size() == 3; }, lineMs));

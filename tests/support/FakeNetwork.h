@@ -16,7 +16,7 @@ struct Request {
     std::string body;
     /// Asked for with `getPromptly` or `post`, which creep sooner.
     bool prompt = false;
-    /// What `post` reads of an answer at most.
+    /// What `getPromptly` or `post` reads of an answer at most.
     std::size_t largestAnswer = std::numeric_limits<std::size_t>::max();
 };
 
@@ -26,10 +26,15 @@ struct Response {
     double latencyMs = 20;
     /// Whether the bytes come a few at a time all along: the server is never silent, but the answer creeps.
     bool drips = false;
+    /// Whether the bytes keep coming fast enough all along: an honest slow line, neither silent nor creeping.
+    bool steady = false;
 
     [[nodiscard]] static Response silence() { return {.latencyMs = platform::Network::TIMEOUT_MS}; }
     [[nodiscard]] static Response dripping(std::string body, double latencyMs) {
         return {.body = std::move(body), .latencyMs = latencyMs, .drips = true};
+    }
+    [[nodiscard]] static Response steadily(std::string body, double latencyMs) {
+        return {.body = std::move(body), .latencyMs = latencyMs, .steady = true};
     }
 };
 
@@ -41,8 +46,9 @@ public:
     void get(const std::string& url, base::Callback<platform::Bytes> done) override {
         send({.method = "GET", .url = url}, std::move(done));
     }
-    void getPromptly(const std::string& url, base::Callback<platform::Bytes> done) override {
-        send({.method = "GET", .url = url, .prompt = true}, std::move(done));
+    void getPromptly(const std::string& url, std::size_t largestAnswer,
+                     base::Callback<platform::Bytes> done) override {
+        send({.method = "GET", .url = url, .prompt = true, .largestAnswer = largestAnswer}, std::move(done));
     }
     void post(const std::string& url, const std::string& contentType, std::string body,
               std::size_t largestAnswer, base::Callback<platform::Bytes> done) override {
@@ -60,7 +66,7 @@ private:
         double patienceMs = TIMEOUT_MS;
         if (response.drips)
             patienceMs = request.prompt ? PROMPT_CREEP_MS : CREEP_MS;
-        if (response.latencyMs > patienceMs)
+        if (response.latencyMs > patienceMs && !response.steady)
             response = {.latencyMs = patienceMs};
         if (response.body && response.body->size() > request.largestAnswer)
             response.body.reset();

@@ -1,6 +1,8 @@
 #include "zok/model/VersionData.h"
 
 #include "base/Log.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
 #include "zok/model/AppModel.h"
 #include "zok/model/data/DataFile.h"
 #include "zok/model/data/ModuleLoad.h"
@@ -20,16 +22,34 @@ VersionData::VersionData() {
     const auto onDownloaded = [this, file](base::Xml listing, DataFile::Failure failure) {
         // Behind a Wi-Fi's login page too: the stored paths are needed as soon as the user has logged in.
         if (failure == DataFile::Failure::NoData)
-            file.read({this, &VersionData::setListing});
+            file.read({this, &VersionData::setStoredListing});
         else
-            setListing(std::move(listing));
+            setListing(std::move(listing), true);
     };
-    file.download(AppModel::serverAddress("/pl/"), {this, onDownloaded});
+    file.download(AppModel::serverAddress("/pl/"), LARGEST_LISTING, {this, onDownloaded});
+    // However slow the line, the start goes on as it does offline; the listing still on its way serves the
+    // modules loaded after it has come.
+    const auto onLate = [this, file] {
+        if (_complete)
+            return;
+        base::log("The listing has not come within ", START_WAIT_MS / 1000,
+                  " s: the stored one serves meanwhile");
+        file.read({this, &VersionData::setStoredListing});
+    };
+    platform::clock().after(std::max(0.0, START_WAIT_MS - platform::clock().elapsedMs()), {this, onLate});
 }
 
-void VersionData::setListing(base::Xml listing) {
-    _listing = std::move(listing);
-    dispatchEvent(base::Event::COMPLETE);
+void VersionData::setStoredListing(base::Xml listing) {
+    setListing(std::move(listing), false);
+}
+
+void VersionData::setListing(base::Xml listing, bool fromServer) {
+    if (fromServer || !_fromServer) {
+        _listing = std::move(listing);
+        _fromServer = fromServer;
+    }
+    if (!std::exchange(_complete, true))
+        dispatchEvent(base::Event::COMPLETE);
 }
 
 std::string VersionData::getXMLPath(std::string_view type) {

@@ -14,9 +14,14 @@ public:
     static constexpr std::string_view SEARCH_DATA_COMPLETE = "searchDataComplete";
     static constexpr std::string_view XML_DATA_COMPLETE = "xmlDataComplete";
     static constexpr const char* XML_LOCAL_URL = "data/xml/version.xml";
+    /// The listing takes a few kilobytes; an answer many times larger is no listing.
+    static constexpr std::size_t LARGEST_LISTING = 256 * 1024;
+    /// From the app's launch, the longest that the start waits for the server's listing.
+    static constexpr double START_WAIT_MS = 15'000;
 
-    /// Starts the download, for which the stored listing stands in when the server's does not come.
-    /// "complete" follows as a later event, also when no listing could be had.
+    /// Starts the download, for which the stored listing stands in when the server's does not come, or not
+    /// within START_WAIT_MS of the launch. "complete" follows once, as a later event, also when no listing
+    /// could be had. A listing that comes later replaces the stored one from then on.
     VersionData();
 
     [[nodiscard]] static std::string getXMLPath(std::string_view type);
@@ -37,10 +42,14 @@ public:
 private:
     struct Preload;
 
-    void setListing(base::Xml listing);
+    void setStoredListing(base::Xml listing);
+    void setListing(base::Xml listing, bool fromServer);
     void preloadNext(const std::shared_ptr<Preload>& preload);
 
     base::Xml _listing;
+    bool _fromServer = false;
+    /// Whether "complete" was sent.
+    bool _complete = false;
 };
 
 } // namespace zok

@@ -119,6 +119,41 @@ TEST_F(Shell, TheFirstPageOpensAlsoWhenTheServerIsSilentOrDripsTheListing) {
     EXPECT_LT(startMs[1], startMs[0] + 1000) << "a dripping server holds the start longer than a silent one";
 }
 
+TEST_F(Shell, TheStartWaitsForTheListingFifteenSecondsAtMostAndOneThatComesLaterServesFromThen) {
+    const std::string listing = "<data><item><type>news</type><xmlCmsUrl>/new/news</xmlCmsUrl></item></data>";
+    const auto fromServer = [] {
+        return AppModel::versionData()->getXMLCmsPath("news") == AppModel::serverAddress("/new/news");
+    };
+    const struct {
+        const char* line;
+        test::Response answer;
+        bool atStart, later;
+    } lines[] = {
+        {"slow", test::Response::steadily(listing, 10'000), true, true},
+        {"too slow for the start", test::Response::steadily(listing, 30'000), false, true},
+        {"no listing, as large as a module",
+         test::Response::steadily("<data>" + std::string(VersionData::LARGEST_LISTING, ' ') + "</data>",
+                                  1000),
+         false, false},
+    };
+    for (const auto& [line, answer, atStart, later] : lines) {
+        SCOPED_TRACE(line);
+        platform.files.documents.clear();
+        server.setResponse("/pl/", answer);
+        const double launchedAt = platform.clock.elapsedMs();
+        startPlain();
+        EXPECT_LT(platform.clock.elapsedMs() - launchedAt, VersionData::START_WAIT_MS + 1000);
+        EXPECT_TRUE(user.sees("page First"));
+        EXPECT_EQ(fromServer(), atStart);
+        user.wait(30);
+        EXPECT_EQ(fromServer(), later);
+        EXPECT_EQ(
+            platform.files.documents[base::concat(AppModel::LOCAL_STORAGE, VersionData::XML_LOCAL_URL)] ==
+                listing,
+            later);
+    }
+}
+
 TEST(Entry, ANotificationDuringTheStartWaitsForItsEnd) {
     test::AppRun run({.date = {.year = 2015, .month = 3, .day = 1}});
     run.server.latencyMs = 2000;

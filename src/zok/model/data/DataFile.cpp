@@ -44,7 +44,8 @@ void DataFile::read(base::Callback<Xml> done) const {
     readCopy(downloadedCopy(path), {AppModel::owner(), onRead});
 }
 
-void DataFile::download(const std::string& url, base::Callback<Xml, Failure> done) const {
+void DataFile::download(const std::string& url, std::size_t largestAnswer,
+                        base::Callback<Xml, Failure> done) const {
     const auto onAnswer = [url, file = downloadedCopy(path), done = std::move(done)](Bytes bytes) {
         const Xml document = parseData(bytes);
         if (!bytes || !document) {
@@ -59,7 +60,7 @@ void DataFile::download(const std::string& url, base::Callback<Xml, Failure> don
         platform::files().writeLater(file, std::make_shared<const std::string>(std::move(*bytes)),
                                      {AppModel::owner(), onWritten});
     };
-    platform::network().getPromptly(url, {AppModel::owner(), onAnswer});
+    platform::network().getPromptly(url, largestAnswer, {AppModel::owner(), onAnswer});
 }
 
 } // namespace zok

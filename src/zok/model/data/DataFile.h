@@ -22,7 +22,8 @@ struct DataFile {
     /// Replaces the downloaded copy, away from the app's thread, and then gives the new document; after a
     /// failure the old copy is whole. A page waits for it, so the whole answer must come within the
     /// network's deadline.
-    void download(const std::string& url, base::Callback<base::Xml, Failure> done) const;
+    void download(const std::string& url, std::size_t largestAnswer,
+                  base::Callback<base::Xml, Failure> done) const;
 
     /// The same beneath the application folder and beneath the folder of downloads.
     std::string path;

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "base/Url.h"
 #include "platform/Clock.h"
+#include "platform/Network.h"
 #include "platform/Platform.h"
 #include "zok/model/AppModel.h"
 #include "zok/model/VersionData.h"
@@ -78,7 +79,7 @@ void ModuleLoad::download(const Xml& copy) const {
         load.remember(document);
         load._done(document ? document : copy);
     };
-    fileOf(_type).download(*url, {AppModel::owner(), onDownloaded});
+    fileOf(_type).download(*url, platform::Network::LARGEST_DOWNLOAD, {AppModel::owner(), onDownloaded});
 }
 
 bool ModuleLoad::isStale(const Xml& copy) const {
