@@ -1,6 +1,7 @@
 #include "host/HttpNetwork.h"
 
 #include "host/Disk.h"
+#include "host/HttpReader.h"
 #include "host/QtFixture.h"
 
 #include <QElapsedTimer>
@@ -42,6 +43,11 @@ QByteArray head(const QByteArray& status, int length) {
            "\r\n\r\n";
 }
 
+/// An answer after which the server waits for the next request.
+QByteArray kept(const QByteArray& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
 /// A whole answer whose body comes `drop` bytes at a time.
 std::vector<QByteArray> dripping(const QByteArray& body, int drop = 1) {
     std::vector<QByteArray> drops = {head("200 OK", int(body.size()))};
@@ -71,6 +77,9 @@ protected:
     std::vector<QByteArray> pieces;
     std::deque<std::vector<QByteArray>> firstAnswers;
     bool hangsUp = true;
+    /// A request past this many on one connection is read, and the connection closed without an answer, as
+    /// a server that has just given up waiting does.
+    int answersPerConnection = std::numeric_limits<int>::max();
     std::string received;
     int requests = 0;
     int connections = 0;
@@ -78,31 +87,44 @@ protected:
         {.silenceMs = SILENCE_MS, .promptCreepMs = PROMPT_CREEP_MS, .answerBytes = LARGEST_ANSWER}};
 
 private:
+    /// What the server knows of one connection.
+    struct Peer {
+        QTcpSocket* socket;
+        QTimer* hangUp;
+        std::string unread;
+        bool used = false;
+        int answered = 0;
+    };
+
     void serve(QTcpSocket* socket) {
         QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-        auto* hangUp = new QTimer(socket);
-        hangUp->setSingleShot(true);
-        QObject::connect(hangUp, &QTimer::timeout, socket, &QTcpSocket::disconnectFromHost);
-        QObject::connect(socket, &QIODevice::readyRead,
-                         [this, socket, hangUp, unread = std::string(), used = false]() mutable {
-                             const std::string news = socket->readAll().toStdString();
-                             received += news;
-                             unread += news;
-                             if (!std::exchange(used, true))
-                                 ++connections;
-                             // Each whole request: its head, and the body its length gives.
-                             for (auto end = unread.find("\r\n\r\n"); end != std::string::npos;
-                                  end = unread.find("\r\n\r\n")) {
-                                 const auto stated = unread.find("Content-Length: ");
-                                 const std::size_t body =
-                                     stated < end ? std::stoul(unread.substr(stated + 16)) : 0;
-                                 if (unread.size() < end + 4 + body)
-                                     return;
-                                 unread.erase(0, end + 4 + body);
-                                 hangUp->stop();
-                                 reply(socket, hangUp);
-                             }
-                         });
+        auto peer = std::make_shared<Peer>(Peer{.socket = socket, .hangUp = new QTimer(socket)});
+        peer->hangUp->setSingleShot(true);
+        QObject::connect(peer->hangUp, &QTimer::timeout, socket, &QTcpSocket::disconnectFromHost);
+        QObject::connect(socket, &QIODevice::readyRead, [this, peer] { take(*peer); });
+    }
+
+    /// Each whole request: its head, and the body its length gives.
+    void take(Peer& peer) {
+        const std::string news = peer.socket->readAll().toStdString();
+        received += news;
+        peer.unread += news;
+        if (!std::exchange(peer.used, true))
+            ++connections;
+        for (auto end = peer.unread.find("\r\n\r\n"); end != std::string::npos;
+             end = peer.unread.find("\r\n\r\n")) {
+            const auto stated = peer.unread.find("Content-Length: ");
+            const std::size_t body = stated < end ? std::stoul(peer.unread.substr(stated + 16)) : 0;
+            if (peer.unread.size() < end + 4 + body)
+                return;
+            peer.unread.erase(0, end + 4 + body);
+            peer.hangUp->stop();
+            if (++peer.answered > answersPerConnection) {
+                ++requests;
+                return peer.socket->disconnectFromHost();
+            }
+            reply(peer.socket, peer.hangUp);
+        }
     }
 
     void reply(QTcpSocket* socket, QTimer* hangUp) {
@@ -322,6 +344,89 @@ TEST_F(Http, FollowsARedirectOnlyToTheSameSchemeHostAndPort) {
         EXPECT_EQ(requests, answer ? 2 : 1) << location;
     }
     EXPECT_EQ(strayRequests, 0);
+
+    const QByteArray moved = head("307 Temporary Redirect\r\nLocation: /moved", 0);
+    requests = 0;
+    firstAnswers = {{moved}};
+    EXPECT_EQ(answerTo<Bytes>(
+                  [&](auto done) { network.post(url, "application/x-amf", "call", LARGEST_ANSWER, done); }),
+              std::nullopt)
+        << "a remote call goes nowhere else";
+    EXPECT_EQ(requests, 1);
+    for (const int redirects : {5, 6}) {
+        firstAnswers.assign(std::size_t(redirects), {moved});
+        EXPECT_EQ(get(url), redirects <= 5 ? Bytes("ok") : std::nullopt) << redirects << " redirects";
+        firstAnswers.clear();
+    }
+}
+
+TEST_F(Http, AConnectionWhoseAnswerEndedCleanlyCarriesTheNextRequest) {
+    hangsUp = false;
+    pieces = {kept("ok")};
+    for (int time = 0; time < 4; ++time) {
+        EXPECT_EQ(get(url), "ok");
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.getPromptly(url, DOWNLOAD, done); }), "ok");
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) {
+                      network.post(url, "application/x-amf", "call", LARGEST_ANSWER, done);
+                  }),
+                  "ok");
+    }
+    EXPECT_EQ(requests, 12);
+    EXPECT_EQ(connections, 2) << "one for pictures, one for what a page waits for";
+
+    // After any of these the connection is closed, and the next request opens another.
+    const struct {
+        const char* answer;
+        std::vector<QByteArray> pieces;
+    } spent[] = {
+        {"the server closes", {head("200 OK", 2) + "ok"}},
+        {"up to the end", {"HTTP/1.1 200 OK\r\n\r\nok"}},
+        {"more than its length", {kept("ok") + "!"}},
+        {"a failure", {kept("").replace("200 OK", "404 Not Found")}},
+        {"past the bound", {kept(QByteArray(LARGEST_ANSWER + 1, 'x'))}},
+        {"a redirect, whose body is not read",
+         {head("302 Found\r\nLocation: /moved", 0).replace("close", "keep-alive")}},
+    };
+    for (const auto& [answer, first] : spent) {
+        firstAnswers = {first};
+        const int before = connections;
+        get(url);
+        EXPECT_EQ(get(url), "ok") << answer;
+        EXPECT_EQ(connections, before + 1) << answer;
+    }
+}
+
+TEST_F(Http, ADownloadThatMeetsAConnectionClosedUnderItIsSentOnceMoreAndARemoteCallNever) {
+    hangsUp = false;
+    answersPerConnection = 1;
+    pieces = {kept("ok")};
+    EXPECT_EQ(get(url), "ok");
+    EXPECT_EQ(get(url), "ok");
+    EXPECT_EQ(requests, 3) << "sent again on a new connection";
+    EXPECT_EQ(connections, 2);
+
+    const auto post = [&] {
+        return answerTo<Bytes>(
+            [&](auto done) { network.post(url, "application/x-amf", "call", LARGEST_ANSWER, done); });
+    };
+    requests = 0;
+    EXPECT_EQ(post(), "ok");
+    EXPECT_EQ(post(), std::nullopt);
+    EXPECT_EQ(requests, 2) << "a call is never sent twice";
+}
+
+TEST_F(Http, AtMostSixConnectionsGoToAServerForPicturesAndSixForWhatAPageWaitsFor) {
+    hangsUp = false;
+    pieces = {"", kept("ok")};
+    constexpr int EACH = 10;
+    int answered = 0;
+    for (int request = 0; request < EACH; ++request) {
+        network.get(url, {this, [&answered](const Bytes& answer) { answered += answer == "ok"; }});
+        network.post(url, "application/x-amf", "call", LARGEST_ANSWER,
+                     {this, [&answered](const Bytes& answer) { answered += answer == "ok"; }});
+    }
+    ASSERT_TRUE(waitUntil([&] { return answered == 2 * EACH; }));
+    EXPECT_EQ(connections, 2 * CONNECTIONS);
 }
 
 TEST_F(Http, NeitherASlowAnswerNorWaitingBehindOneIsSilence) {
@@ -505,6 +610,7 @@ std::string chunkOf(const std::string& data) {
 TEST_F(EndlessAnswer, IsReadNoFurtherThanItsLimitWhateverItsFraming) {
     constexpr std::size_t LARGEST_CALL = 64 * 1024;
     constexpr std::size_t LARGEST_DOWNLOAD = 4 * 1024 * 1024;
+    constexpr std::size_t LARGEST_LISTING = 256 * 1024;
     // What the system's buffers on both ends of the line hold besides.
     constexpr std::size_t LINE_BYTES = 16 * 1024 * 1024;
     constexpr std::size_t SPARE_MEMORY = 50 * 1000 * 1000;
@@ -522,6 +628,12 @@ TEST_F(EndlessAnswer, IsReadNoFurtherThanItsLimitWhateverItsFraming) {
         {"compressed, without a length",
          ok + "Content-Encoding: gzip\r\nConnection: close\r\n\r\n" + gzipHeader, deflatedZeros(1024 * 1024)},
         {"without a length", ok + "Connection: close\r\n\r\n", std::string(0x10000, '\0')},
+        // Only framing: nothing of it is body.
+        {"interim heads", "", "HTTP/1.1 100 Continue\r\n\r\n"},
+        {"trailer lines", ok + "Transfer-Encoding: chunked\r\n\r\n0\r\n",
+         "X-Trailer: " + std::string(8000, 't') + "\r\n"},
+        {"chunks of a byte with long extensions", ok + "Transfer-Encoding: chunked\r\n\r\n",
+         "1;" + std::string(15'000, 'e') + "\r\nx\r\n"},
     };
     HttpNetwork network{{.answerBytes = LARGEST_DOWNLOAD}};
     const struct {
@@ -542,6 +654,11 @@ TEST_F(EndlessAnswer, IsReadNoFurtherThanItsLimitWhateverItsFraming) {
              network.getPromptly(url, DOWNLOAD, std::move(done));
          },
          LARGEST_DOWNLOAD},
+        {"the listing",
+         [&](const std::string& url, base::Callback<Bytes> done) {
+             network.getPromptly(url, LARGEST_LISTING, std::move(done));
+         },
+         LARGEST_LISTING},
     };
     for (const auto& [framing, head, piece] : answers) {
         for (const auto& [request, send, largest] : requests) {
@@ -556,9 +673,39 @@ TEST_F(EndlessAnswer, IsReadNoFurtherThanItsLimitWhateverItsFraming) {
                 << framing << ", " << request;
             waitUntil([] { return false; }, std::chrono::milliseconds(500));
             EXPECT_LT(peer.sent, largest + LINE_BYTES) << framing << ", " << request;
-            EXPECT_LT(peakBytes() - before, SPARE_MEMORY) << framing << ", " << request;
+            EXPECT_LT(std::max(peakBytes(), before) - before, SPARE_MEMORY) << framing << ", " << request;
         }
     }
+}
+
+/// What this process has read, from files and from the line.
+std::size_t bytesRead() {
+    std::ifstream io("/proc/self/io");
+    for (std::string line; std::getline(io, line);) {
+        if (line.starts_with("rchar:"))
+            return std::stoul(line.substr(6));
+    }
+    ADD_FAILURE() << "no rchar";
+    return 0;
+}
+
+TEST_F(EndlessAnswer, ManyAtOnceAreEachReadFromTheSystemNoFurtherThanOnePiecePastTheirLimit) {
+    constexpr int PEERS = 24;
+    constexpr std::size_t LARGEST_CALL = 64 * 1024;
+    constexpr std::size_t PIECE = 64 * 1024;
+    const std::string ok = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    std::vector<std::unique_ptr<EndlessPeer>> peers;
+    for (int peer = 0; peer < PEERS; ++peer)
+        peers.push_back(std::make_unique<EndlessPeer>(ok, chunkOf(std::string(0x10000, '\0'))));
+    HttpNetwork network;
+    const std::size_t before = bytesRead();
+    int answered = 0;
+    for (const auto& peer : peers) {
+        network.post(peer->url, "application/x-amf", "call", LARGEST_CALL,
+                     {this, [&answered](const Bytes&) { ++answered; }});
+    }
+    ASSERT_TRUE(waitUntil([&] { return answered == PEERS; }, std::chrono::seconds(60)));
+    EXPECT_LE(bytesRead() - before, PEERS * (LARGEST_CALL + HttpReader::FRAMING_BYTES + PIECE));
 }
 
 /// A line of a few bytes a second: the server answers each request a latency after it came, with a module
@@ -658,10 +805,14 @@ TEST_F(Https, AnswersOnlyOverACertificateThatIsTrusted) {
     QSslServer server;
     server.setSslConfiguration(identity);
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&server] {
+    int handshakes = 0;
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&server, &handshakes] {
+        ++handshakes;
         QTcpSocket* socket = server.nextPendingConnection();
-        QObject::connect(socket, &QIODevice::readyRead,
-                         [socket] { socket->write(head("200 OK", 2) + "ok"); });
+        QObject::connect(socket, &QIODevice::readyRead, [socket] {
+            socket->readAll();
+            socket->write(kept("ok"));
+        });
     });
     // A remote call goes its own way, and is held to the same certificates.
     const auto getFrom = [&](const std::string& host) {
@@ -681,6 +832,14 @@ TEST_F(Https, AnswersOnlyOverACertificateThatIsTrusted) {
     QSslConfiguration::setDefaultConfiguration(trusting);
     EXPECT_EQ(getFrom("127.0.0.1"), "ok");
     EXPECT_EQ(getFrom("localhost"), std::nullopt) << "made out to another name";
+
+    // A connection used again costs no handshake.
+    HttpNetwork network;
+    const std::string url = "https://127.0.0.1:" + std::to_string(server.serverPort());
+    handshakes = 0;
+    for (int time = 0; time < 3; ++time)
+        EXPECT_EQ(answerTo<Bytes>([&](auto done) { network.get(url, done); }), "ok");
+    EXPECT_EQ(handshakes, 1);
     QSslConfiguration::setDefaultConfiguration(usual);
 }
 
