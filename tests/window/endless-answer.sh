@@ -37,7 +37,7 @@ wait_until calls_refused 2
 check is_running
 # What shows is the count stored on the phone, as the server gave none.
 wait_until has_colour $HOME_COUNTER_CELL $COUNTER_GREY
-while read -r _ sent; do
+while read -r _ sent _; do
     ((sent <= LARGEST_ANSWER + SOCKET_BUFFERS)) || fail "the app read $sent bytes of one answer"
 done < <(grep '^sent ' "$server_log")
 growth_kb=$(($(peak_kb) - at_rest_kb))
