@@ -99,9 +99,12 @@ TEST_F(Wallpapers, OfflineOneSeenBeforeShowsInFullAndTheOthersInTheShippedSize) 
 
 TEST_F(Wallpapers, WhenTheFullSizeCreepsTheShippedOneIsShownAndTheFullOneSaved) {
     server.setResponse(BISON_HD, test::Response::dripping(test::pictureBytes(1440, 2556), 60'000));
-    startAt("GiftsWallpaper?id=0");
-    user.wait(platform::Network::CREEP_MS / 1000.0);
+    start();
+    openPage("GiftsWallpaper?id=0");
+    user.wait(2 * platform::Network::CREEP_MS / 1000.0);
+    EXPECT_TRUE(user.settle()) << "nothing is on its way any more";
     EXPECT_TRUE(user.findImage("/files/wallpapers/md/zubr-o-swicie.jpg"));
+    EXPECT_EQ(server.requestCount(BISON_HD), 2);
     server.answerNormally();
     EXPECT_EQ(savedWidth(), 1440);
     EXPECT_EQ(mainParameters().get("showmessage"), "WALLPAPER_SAVED");
