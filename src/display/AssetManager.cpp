@@ -125,7 +125,7 @@ void AssetManager::loadQueue(base::Callback<double> progress) {
             loadFile(std::get<QueuedFile>(item), load);
             continue;
         }
-        const std::string url = address->starts_with('/') ? _server + *address : *address;
+        const std::string url = urlOf(*address);
         if (findRemoteTexture(*address) || !base::isWebAddress(url))
             finishLater(load);
         else
@@ -216,6 +216,19 @@ void AssetManager::trimRemotePictures(std::size_t room) {
         _remoteFiles.erase(oldest->first);
         _remoteTextures.erase(oldest);
     }
+}
+
+bool AssetManager::isOnDevice(std::string_view address) const {
+    if (_remoteTextures.contains(address))
+        return true;
+    const auto path = storagePath(urlOf(address), _server);
+    return path && std::ranges::any_of(_storageFolders, [&path](const platform::File& folder) {
+               return platform::files().exists(folder.resolve(*path));
+           });
+}
+
+std::string AssetManager::urlOf(std::string_view address) const {
+    return address.starts_with('/') ? base::concat(_server, address) : std::string(address);
 }
 
 const std::string* AssetManager::findRemoteFile(std::string_view address) const {

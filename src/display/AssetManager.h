@@ -63,6 +63,9 @@ public:
     /// Holds every remote picture for as long as it lives, beyond the bound: for a store of pictures that are
     /// loaded once and looked up before they are shown, such as thumbnails.
     void holdEveryRemotePicture() { _bounded = false; }
+    /// Whether the picture from this address is held or lies in a storage folder, so that it loads without
+    /// the network.
+    [[nodiscard]] bool isOnDevice(std::string_view address) const;
     /// The file, byte for byte, of a remote picture held since `keepRemoteFiles`; null when there is none.
     [[nodiscard]] const std::string* findRemoteFile(std::string_view address) const;
     [[nodiscard]] base::Xml getXml(std::string_view name) const;
@@ -83,6 +86,7 @@ private:
     void addDocument(const platform::File& file, std::string_view bytes);
     void addPicture(const std::string& name, const std::shared_ptr<platform::Bitmap>& bitmap, bool own,
                     std::shared_ptr<const std::string> file = nullptr);
+    [[nodiscard]] std::string urlOf(std::string_view address) const;
     void fetch(const DownloadPtr& download);
     /// Answers that `purgeQueue` silences.
     base::Callback<platform::Bytes> decodeLater(const DownloadPtr& download, bool fromNetwork);
