@@ -89,6 +89,8 @@ struct AssetManager::Download {
     std::string url;
     std::optional<std::string> path;
     std::size_t nextFolder = 0;
+    /// Whether the network has been asked a second time.
+    bool askedAgain = false;
 };
 
 AssetManager::AssetManager(double scale, bool mipmaps, std::vector<platform::File> storageFolders)
@@ -123,7 +125,7 @@ void AssetManager::loadQueue(base::Callback<double> progress) {
             loadFile(std::get<QueuedFile>(item), load);
             continue;
         }
-        const std::string url = address->starts_with('/') ? _server + *address : *address;
+        const std::string url = urlOf(*address);
         if (findRemoteTexture(*address) || !base::isWebAddress(url))
             finishLater(load);
         else
@@ -216,6 +218,19 @@ void AssetManager::trimRemotePictures(std::size_t room) {
     }
 }
 
+bool AssetManager::isOnDevice(std::string_view address) const {
+    if (_remoteTextures.contains(address))
+        return true;
+    const auto path = storagePath(urlOf(address), _server);
+    return path && std::ranges::any_of(_storageFolders, [&path](const platform::File& folder) {
+               return platform::files().exists(folder.resolve(*path));
+           });
+}
+
+std::string AssetManager::urlOf(std::string_view address) const {
+    return address.starts_with('/') ? base::concat(_server, address) : std::string(address);
+}
+
 const std::string* AssetManager::findRemoteFile(std::string_view address) const {
     const auto found = _remoteFiles.find(address);
     return found == _remoteFiles.end() ? nullptr : found->second.get();
@@ -287,24 +302,27 @@ void AssetManager::addPicture(const std::string& name, const std::shared_ptr<pla
 }
 
 void AssetManager::fetch(const DownloadPtr& download) {
-    const auto decodeFrom = [&](bool network) {
-        return base::Callback<platform::Bytes>(_downloading,
-                                               [this, download, network](platform::Bytes bytes) {
-                                                   decode(download, std::move(bytes), network);
-                                               });
-    };
     while (download->path && download->nextFolder < _storageFolders.size()) {
         const platform::File stored = _storageFolders[download->nextFolder++].resolve(*download->path);
         if (platform::files().exists(stored))
-            return platform::files().read(stored, decodeFrom(false));
+            return platform::files().read(stored, decodeLater(download, false));
     }
-    platform::network().get(download->url, decodeFrom(true));
+    platform::network().get(download->url, decodeLater(download, true));
+}
+
+base::Callback<platform::Bytes> AssetManager::decodeLater(const DownloadPtr& download, bool fromNetwork) {
+    return {_downloading, [this, download, fromNetwork](platform::Bytes bytes) {
+                decode(download, std::move(bytes), fromNetwork);
+            }};
 }
 
 void AssetManager::decode(const DownloadPtr& download, platform::Bytes bytes, bool fromNetwork) {
     const auto giveUp = [this, download, fromNetwork] {
         if (!fromNetwork)
             return fetch(download); // A damaged stored copy gives way to the next place.
+        // One stalled or broken connection should not cost a picture. The network opens a new one.
+        if (!std::exchange(download->askedAgain, true))
+            return platform::network().get(download->url, decodeLater(download, true));
         base::log("cannot load the picture ", download->address);
         finish(download);
     };

@@ -17,7 +17,8 @@ namespace display {
 /// A remote picture is looked for in the storage folders before it is downloaded, and a download is
 /// kept in the first writable one, so that what was seen once shows offline too. Only a whole PNG or JPEG
 /// counts as a picture: a stored copy that is not one gives way to the next place, and a download that
-/// is not one is a failed load.
+/// is not one is a failed load. A download that fails is asked for once more before its load counts it
+/// as done.
 ///
 /// Remote pictures are held up to a bound, those shown last first, so that a page seen again shows them at
 /// once; beyond it the picture is read again from its stored copy. Pictures that stand alone, not on an atlas
@@ -62,6 +63,9 @@ public:
     /// Holds every remote picture for as long as it lives, beyond the bound: for a store of pictures that are
     /// loaded once and looked up before they are shown, such as thumbnails.
     void holdEveryRemotePicture() { _bounded = false; }
+    /// Whether the picture from this address is held or lies in a storage folder, so that it loads without
+    /// the network.
+    [[nodiscard]] bool isOnDevice(std::string_view address) const;
     /// The file, byte for byte, of a remote picture held since `keepRemoteFiles`; null when there is none.
     [[nodiscard]] const std::string* findRemoteFile(std::string_view address) const;
     [[nodiscard]] base::Xml getXml(std::string_view name) const;
@@ -82,7 +86,10 @@ private:
     void addDocument(const platform::File& file, std::string_view bytes);
     void addPicture(const std::string& name, const std::shared_ptr<platform::Bitmap>& bitmap, bool own,
                     std::shared_ptr<const std::string> file = nullptr);
+    [[nodiscard]] std::string urlOf(std::string_view address) const;
     void fetch(const DownloadPtr& download);
+    /// Answers that `purgeQueue` silences.
+    base::Callback<platform::Bytes> decodeLater(const DownloadPtr& download, bool fromNetwork);
     void decode(const DownloadPtr& download, platform::Bytes bytes, bool fromNetwork);
     void finish(const DownloadPtr& download);
     void finishLater(const LoadPtr& load);

@@ -15,9 +15,13 @@ class Assets : public test::StageTest {
 protected:
     Assets() {
         manager.setServer("http://zok.example");
-        platform.network.handler = [](const test::Request& request) {
+        platform.network.handler = [this](const test::Request& request) {
             if (request.url.ends_with("missing.png"))
                 return test::Response();
+            // A connection that stalls, and then a slow one.
+            if (request.url.ends_with("stalls-once.png"))
+                return asked(request.url) == 1 ? test::Response::silence()
+                                               : test::Response{test::pictureBytes(30, 20), SLOW_MS};
             // As a connection that closes early gives it: taken for the whole answer.
             if (request.url.ends_with("cut.png"))
                 return test::Response{CUT_OFF};
@@ -26,6 +30,12 @@ protected:
                 return test::Response{test::pictureBytes(1024, 1024)};
             return test::Response{test::pictureBytes(30, 20)};
         };
+    }
+
+    static constexpr double SLOW_MS = 3000;
+
+    [[nodiscard]] std::ptrdiff_t asked(std::string_view url) const {
+        return std::ranges::count(platform.network.requests, url, &test::Request::url);
     }
 
     void load(std::initializer_list<const char*> addresses) {
@@ -52,6 +62,40 @@ TEST_F(Assets, EveryLoadEndsAtExactlyOneAndNeverInsideTheCall) {
     user.settle();
     EXPECT_THAT(shares, ElementsAre(1, 1));
     EXPECT_FALSE(manager.findTexture("/a.png"));
+}
+
+TEST_F(Assets, AFailedDownloadIsAskedForOnceMoreBeforeItsLoadIsOver) {
+    load({"/stalls-once.png", "/missing.png", "/cut.png"});
+    user.wait((platform::Network::TIMEOUT_MS + SLOW_MS) / 1000 - 1);
+    EXPECT_THAT(shares, ElementsAre(1.0 / 3, 2.0 / 3)) << "before the second answer";
+    user.settle();
+
+    EXPECT_THAT(shares, ElementsAre(1.0 / 3, 2.0 / 3, 1));
+    EXPECT_TRUE(manager.findRemoteTexture("/stalls-once.png"));
+    EXPECT_TRUE(platform.files.documents.contains("store/stalls-once.png"));
+    for (const char* url : {"http://zok.example/stalls-once.png", "http://zok.example/missing.png",
+                            "http://zok.example/cut.png"})
+        EXPECT_EQ(asked(url), 2) << url;
+}
+
+TEST_F(Assets, APurgeEndsTheSecondAskingToo) {
+    constexpr double SECOND_ASKED_S = platform::Network::TIMEOUT_MS / 1000;
+    for (const double purgedAfter : {SECOND_ASKED_S - 1, SECOND_ASKED_S + 1}) {
+        SCOPED_TRACE(purgedAfter);
+        AssetManager purged{0.5, false, {File::documents("store/")}};
+        purged.setServer("http://zok.example");
+        platform.network.requests.clear();
+        purged.enqueueUrl("/stalls-once.png");
+        purged.loadQueue({stage, [this](double share) { shares.push_back(share); }});
+        user.wait(purgedAfter);
+        purged.purgeQueue();
+        user.wait(SECOND_ASKED_S + SLOW_MS / 1000);
+
+        EXPECT_EQ(asked("http://zok.example/stalls-once.png"), purgedAfter < SECOND_ASKED_S ? 1 : 2);
+        EXPECT_FALSE(purged.findRemoteTexture("/stalls-once.png"));
+        EXPECT_FALSE(platform.files.documents.contains("store/stalls-once.png"));
+    }
+    EXPECT_THAT(shares, ElementsAre(1, 1));
 }
 
 TEST_F(Assets, DownloadsAreKeptByTheirWholePathAndNeverOutsideTheFolder) {

@@ -10,6 +10,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr const char* BISON_HD = "/files/wallpapers/hd/zubr-o-swicie.jpg";
+constexpr const char* BISON_MD = "/files/wallpapers/md/zubr-o-swicie.jpg";
 
 class Wallpapers : public test::GiftsTest {
 protected:
@@ -97,11 +98,58 @@ TEST_F(Wallpapers, OfflineOneSeenBeforeShowsInFullAndTheOthersInTheShippedSize) 
     EXPECT_FALSE(hasBonus());
 }
 
+TEST_F(Wallpapers, OnASlowLineTheShippedSizeShowsAtOnceWithTheIndicatorUntilTheFullOneIsThere) {
+    constexpr double ARRIVES_S = 12;
+    constexpr const char* LAKE_HD = "/files/wallpapers/hd/morskie-oko.jpg";
+    for (const char* path : {BISON_HD, LAKE_HD})
+        server.setResponse(path, test::Response::dripping(test::pictureBytes(1440, 2556), ARRIVES_S * 1000));
+    start();
+    openPage("GiftsWallpaper?id=0");
+    user.wait(2);
+    EXPECT_TRUE(user.findImage(BISON_MD));
+    EXPECT_TRUE(spins());
+    user.wait(ARRIVES_S);
+    EXPECT_TRUE(user.findImage(BISON_HD));
+    EXPECT_FALSE(user.findImage(BISON_MD));
+    EXPECT_TRUE(user.settle());
+    EXPECT_FALSE(spins());
+
+    // Saving the shipped size in the meantime waits for the full one.
+    open("Gifts");
+    user.tap(*cells().at(1));
+    user.wait(2);
+    user.tap("POBIERZ");
+    user.wait(1);
+    EXPECT_THAT(platform.pictures.gallery, IsEmpty());
+    EXPECT_TRUE(spins());
+    user.wait(ARRIVES_S);
+    user.settle();
+    ASSERT_THAT(platform.pictures.gallery, SizeIs(1));
+    EXPECT_EQ(test::pictureSize(platform.pictures.gallery[0].file).width, 1440);
+    EXPECT_EQ(server.requestCount(LAKE_HD), 1);
+    EXPECT_EQ(mainParameters().get("showmessage"), "WALLPAPER_SAVED");
+}
+
+TEST_F(Wallpapers, AFullPictureWhoseConnectionStallsIsAskedForOnANewOne) {
+    server.setResponse(BISON_HD, test::Response::silence());
+    start();
+    openPage("GiftsWallpaper?id=0");
+    user.wait(1);
+    server.answerNormally(); // The first connection stays silent.
+    user.wait(platform::Network::TIMEOUT_MS / 1000.0);
+    EXPECT_TRUE(user.findImage(BISON_HD));
+    EXPECT_EQ(savedWidth(), 1440);
+    EXPECT_EQ(server.requestCount(BISON_HD), 2);
+}
+
 TEST_F(Wallpapers, WhenTheFullSizeCreepsTheShippedOneIsShownAndTheFullOneSaved) {
     server.setResponse(BISON_HD, test::Response::dripping(test::pictureBytes(1440, 2556), 60'000));
-    startAt("GiftsWallpaper?id=0");
-    user.wait(platform::Network::CREEP_MS / 1000.0);
-    EXPECT_TRUE(user.findImage("/files/wallpapers/md/zubr-o-swicie.jpg"));
+    start();
+    openPage("GiftsWallpaper?id=0");
+    user.wait(2 * platform::Network::CREEP_MS / 1000.0);
+    EXPECT_TRUE(user.settle()) << "nothing is on its way any more";
+    EXPECT_TRUE(user.findImage(BISON_MD));
+    EXPECT_EQ(server.requestCount(BISON_HD), 2);
     server.answerNormally();
     EXPECT_EQ(savedWidth(), 1440);
     EXPECT_EQ(mainParameters().get("showmessage"), "WALLPAPER_SAVED");

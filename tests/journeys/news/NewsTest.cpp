@@ -142,7 +142,7 @@ TEST_F(News, APictureCutOffIsNeitherShownNorKeptAndTheNextStartAsksAgain) {
     tapAndSettle("AKTUALNOŚCI");
     EXPECT_TRUE(shown());
     EXPECT_EQ(stored(), 1);
-    EXPECT_EQ(server.requestCount(PICTURE), 2);
+    EXPECT_EQ(server.requestCount(PICTURE), 3) << "twice on the first start, as a failed picture is";
 }
 
 TEST_F(News, AnItemSharesOrRedirectsAndARedirectWins) {

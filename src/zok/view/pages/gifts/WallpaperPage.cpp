@@ -10,8 +10,10 @@
 #include "zok/view/pages/gifts/WallpaperButtons.h"
 #include "zok/view/ui/OverLayer.h"
 #include "zok/view/ui/header/Header.h"
+#include "zok/view/ui/preloader/LoaderCircle.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace zok {
 namespace {
@@ -24,7 +26,8 @@ Xml requestedItem(const Xml& document) {
 }
 
 /// From the smallest size up to the one above the screen's own. The smaller ones come with the app, so they
-/// stand in for the preview when the best one cannot be downloaded; only the best one is saved.
+/// stand in for the preview while the best one is on its way, or when it cannot be downloaded; only the best
+/// one is saved.
 std::vector<std::string> pictureAddresses(const Xml& item) {
     const Xml image = item.child("content").child("image");
     std::vector<std::string> addresses{image.child("sd").text(), image.child("md").text()};
@@ -93,14 +96,66 @@ void WallpaperPage::update(std::string_view desc, std::vector<std::string> fileP
 
     stop();
     _loader->keepRemoteFiles();
+    _shown.clear();
     _addresses = std::move(filePaths);
-    _dueAddress = _addresses.empty() ? std::string() : _addresses.back();
-    loadNextSize();
+    if (_addresses.empty())
+        return reportNoContent();
+    _dueAddress = std::move(_addresses.back());
+    _addresses.pop_back();
+    loadStandIn();
+    loadDue();
 }
 
 void WallpaperPage::stop() {
     _loading.cancel();
     _loader->purgeQueue();
+    _dueLoading = _standInLoading = _saveWanted = false;
+}
+
+void WallpaperPage::loadDue() {
+    _dueLoading = true;
+    spinWhileDueLoads();
+    _loader->enqueueUrl(_dueAddress);
+    _loader->loadQueue({_loading, [this] { onDueLoaded(); }});
+}
+
+/// On a slow line the due picture may take half a minute, while a smaller one lies on the device.
+void WallpaperPage::loadStandIn() {
+    if (_loader->isOnDevice(_dueAddress))
+        return;
+    const auto onDevice =
+        std::ranges::find_if(_addresses | std::views::reverse, [this](const std::string& address) {
+            return !address.empty() && _loader->isOnDevice(address);
+        });
+    if (onDevice == _addresses.rend())
+        return;
+    _standInLoading = true;
+    _loader->enqueueUrl(*onDevice);
+    _loader->loadQueue({_loading, [this, address = *onDevice] {
+                            _standInLoading = false;
+                            if (_shown != _dueAddress)
+                                show(address);
+                            fallBackWhenNothingShows();
+                        }});
+}
+
+void WallpaperPage::onDueLoaded() {
+    _dueLoading = false;
+    if (const auto indicator = std::exchange(_indicator, nullptr))
+        indicator->hide();
+    const bool arrived = show(_dueAddress);
+    if (std::exchange(_saveWanted, false)) {
+        if (arrived)
+            return addToGallery();
+        base::log("Cannot download the wallpaper ", _dueAddress);
+        onSaveEnded(false);
+    }
+    fallBackWhenNothingShows();
+}
+
+void WallpaperPage::fallBackWhenNothingShows() {
+    if (_shown.empty() && !_dueLoading && !_standInLoading)
+        loadNextSize();
 }
 
 void WallpaperPage::loadNextSize() {
@@ -109,21 +164,33 @@ void WallpaperPage::loadNextSize() {
     const std::string address = std::move(_addresses.back());
     _addresses.pop_back();
     _loader->enqueueUrl(address);
-    _loader->loadQueue({_loading, [this, address] { onLoaded(address); }});
+    _loader->loadQueue({_loading, [this, address] {
+                            if (!show(address))
+                                loadNextSize();
+                        }});
 }
 
-void WallpaperPage::onLoaded(const std::string& address) {
+bool WallpaperPage::show(const std::string& address) {
     const display::Texture wallpaper = _loader->findRemoteTexture(address);
-    const std::string* file = _loader->findRemoteFile(address);
-    if (!wallpaper || !file)
-        return loadNextSize();
+    if (!wallpaper || !_loader->findRemoteFile(address))
+        return false;
     _preview->setTexture(cropToScreen(wallpaper));
     _preview->setBounds(AppModel::borderRect());
+    if (!std::exchange(_shown, address).empty())
+        return true;
     _preview->setVisible(true);
     _download->setEnabled(true);
+    spinWhileDueLoads();
     // The close button is the way out from here on, and the arrow would lie across the frame.
     AppModel::overLayer()->header().setBackActive(false);
     reveal();
+    return true;
+}
+
+/// Only over a picture: a page that shows none is not on screen yet.
+void WallpaperPage::spinWhileDueLoads() {
+    if (_dueLoading && !_shown.empty() && !_indicator)
+        _indicator = add<LoaderCircle>();
 }
 
 void WallpaperPage::save() {
@@ -133,16 +200,11 @@ void WallpaperPage::save() {
     _download->setTouchable(false);
     if (_loader->findRemoteFile(_dueAddress))
         return addToGallery();
-    // A smaller picture stands in for the preview; the gallery gets the size that the screen asks for, or
-    // nothing, as when any download fails.
-    _loader->enqueueUrl(_dueAddress);
-    _loader->loadQueue({_loading, [this] {
-                            if (!_loader->findRemoteFile(_dueAddress)) {
-                                base::log("Cannot download the wallpaper ", _dueAddress);
-                                return onSaveEnded(false);
-                            }
-                            addToGallery();
-                        }});
+    // A smaller picture stands in for the preview; the gallery gets the size that the screen asks for, once
+    // it is there, or nothing, as when any download fails.
+    _saveWanted = true;
+    if (!_dueLoading)
+        loadDue();
 }
 
 void WallpaperPage::addToGallery() {

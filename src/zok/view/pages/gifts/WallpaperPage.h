@@ -5,9 +5,11 @@
 namespace zok {
 
 class GetWallpaperBtn;
+class LoaderCircle;
 
 /// Shows the wallpaper whose index is the address's `id` as it would fill the screen, and saves it to the
-/// photo gallery. It stays invisible until it has the picture.
+/// photo gallery. It stays invisible until it has a picture: a smaller size that is on the device shows at
+/// once, with the loading indicator, until the size above the screen's, the one that is saved, has arrived.
 class WallpaperPage final : public GiftModulePage {
 public:
     /// Gives up the picture that is on its way.
@@ -18,18 +20,32 @@ protected:
 
 private:
     void drawScreen();
-    /// Shows the name, and loads the picture from the last of these addresses that has one.
+    /// Shows the name, and loads the picture from the last of these addresses, showing the best of the others
+    /// that is on the device meanwhile.
     void update(std::string_view desc, std::vector<std::string> filePaths);
+    void loadDue();
+    void loadStandIn();
+    /// When nothing shows and nothing is on its way, downloads the next smaller size.
+    void fallBackWhenNothingShows();
     void loadNextSize();
-    void onLoaded(const std::string& address);
+    void onDueLoaded();
+    /// False when that picture has not arrived.
+    bool show(const std::string& address);
+    void spinWhileDueLoads();
     void save();
     void addToGallery();
     void onSaveEnded(bool saved);
 
-    /// The addresses that are still to be tried, the best one last.
+    /// The smaller sizes, which are still to be tried when the due one fails, the best one last.
     std::vector<std::string> _addresses;
     /// Where the picture of the size above the screen's comes from; its file is what the gallery gets.
     std::string _dueAddress;
+    /// Where the picture shown comes from; empty while none is.
+    std::string _shown;
+    bool _dueLoading = false;
+    bool _standInLoading = false;
+    /// The user has asked to save before the due picture was there.
+    bool _saveWanted = false;
     /// The page's own, so that the large picture and its file leave the memory with it.
     std::shared_ptr<display::AssetManager> _loader = AppModel::makeAssetManager();
     base::Scope _loading{&whileShown()};
@@ -38,6 +54,8 @@ private:
     std::shared_ptr<Image> _preview;
     std::shared_ptr<TextField> _name;
     std::shared_ptr<GetWallpaperBtn> _download;
+    /// Spins over a smaller picture until the due one is there.
+    std::shared_ptr<LoaderCircle> _indicator;
 };
 
 } // namespace zok
