@@ -55,7 +55,7 @@ TEST_F(News, AreReadFromTheHomePageByArrowsAndSwipesAndClosedAboveThePicture) {
     drag({-200, 0});
     EXPECT_EQ(page(), "/News/karmnik");
     tapImage("newsBtnArrowR");
-    EXPECT_TRUE(user.sees("Foka na plaży? Odejdź"));
+    EXPECT_TRUE(user.sees("Foka na plaży? Odejdź i\u00A0zadzwoń"));
     user.flick(ON_TEXT, {70, 0});
     user.settle();
     EXPECT_EQ(page(), "/News/karmnik");
