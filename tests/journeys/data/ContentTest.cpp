@@ -138,7 +138,7 @@ TEST(Content, EveryTitleBindsItsOneLetterWordsToTheNext) {
 // in every month, the fish counter as the shops have it.
 TEST(Content, EachModuleHoldsEnoughToKeep) {
     std::vector<std::pair<std::string, std::size_t>> least = {
-        {"fruits", 94}, {"fishes", 57}, {"cert", 22}, {"news", 10}};
+        {"fruits", 94}, {"fishes", 57}, {"cert", 28}, {"news", 10}};
     for (const std::string& type : TIPS)
         least.emplace_back(type, 20);
     for (const std::string& type : RECIPES)
