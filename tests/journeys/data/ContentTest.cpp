@@ -149,6 +149,30 @@ TEST(Content, EachModuleHoldsEnoughToKeep) {
         EXPECT_GE(itemsOf(type).size(), count) << type;
 }
 
+// An installed app fetches a module again only when the listing dates it later than the copy it holds, so a
+// module changed without its line in the listing never reaches it. Its items and categories carry its date.
+TEST(Content, TheListingDatesEachModuleAsItsFileAndItsItemsDo) {
+    const std::string* listed = test::fileOnDisk(ZOK_SERVER_FOLDER "/version.xml");
+    const Xml listing = Xml::parse(listed ? *listed : "");
+    int dated = 0;
+    for (const Xml& line : listing.children("item")) {
+        const std::string type = line.childText("type").value_or("");
+        const Xml module = moduleOf(type);
+        // The listing names sections too, which have no file.
+        if (!module)
+            continue;
+        SCOPED_TRACE(type);
+        const std::optional<std::string> date = module.attribute("lastUpdate");
+        ASSERT_TRUE(date);
+        EXPECT_EQ(line.childText("lastUpdate"), date);
+        for (const char* kind : {"item", "category"})
+            for (const Xml& part : module.descendants(kind))
+                EXPECT_EQ(part.attribute("lastUpdate"), date) << part.childText("url").value_or(kind);
+        ++dated;
+    }
+    EXPECT_GT(dated, 20);
+}
+
 // A month lists the products whose calendar value is 1 or 2. Early spring, when the stores run low and
 // the new harvest has not come, is when a shopper most needs the list.
 TEST(Content, EveryMonthOfTheSeasonalGuideListsEnough) {
