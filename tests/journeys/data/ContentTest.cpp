@@ -138,7 +138,7 @@ TEST(Content, EveryTitleBindsItsOneLetterWordsToTheNext) {
 // in every month, the fish counter as the shops have it.
 TEST(Content, EachModuleHoldsEnoughToKeep) {
     std::vector<std::pair<std::string, std::size_t>> least = {
-        {"fruits", 88}, {"fishes", 52}, {"cert", 22}, {"news", 10}};
+        {"fruits", 94}, {"fishes", 57}, {"cert", 28}, {"news", 10}};
     for (const std::string& type : TIPS)
         least.emplace_back(type, 20);
     for (const std::string& type : RECIPES)
@@ -147,6 +147,30 @@ TEST(Content, EachModuleHoldsEnoughToKeep) {
         least.emplace_back(type, 8);
     for (const auto& [type, count] : least)
         EXPECT_GE(itemsOf(type).size(), count) << type;
+}
+
+// An installed app fetches a module again only when the listing dates it later than the copy it holds, so a
+// module changed without its line in the listing never reaches it. Its items and categories carry its date.
+TEST(Content, TheListingDatesEachModuleAsItsFileAndItsItemsDo) {
+    const std::string* listed = test::fileOnDisk(ZOK_SERVER_FOLDER "/version.xml");
+    const Xml listing = Xml::parse(listed ? *listed : "");
+    int dated = 0;
+    for (const Xml& line : listing.children("item")) {
+        const std::string type = line.childText("type").value_or("");
+        const Xml module = moduleOf(type);
+        // The listing names sections too, which have no file.
+        if (!module)
+            continue;
+        SCOPED_TRACE(type);
+        const std::optional<std::string> date = module.attribute("lastUpdate");
+        ASSERT_TRUE(date);
+        EXPECT_EQ(line.childText("lastUpdate"), date);
+        for (const char* kind : {"item", "category"})
+            for (const Xml& part : module.descendants(kind))
+                EXPECT_EQ(part.attribute("lastUpdate"), date) << part.childText("url").value_or(kind);
+        ++dated;
+    }
+    EXPECT_GT(dated, 20);
 }
 
 // A month lists the products whose calendar value is 1 or 2. Early spring, when the stores run low and

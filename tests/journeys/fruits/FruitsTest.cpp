@@ -75,7 +75,7 @@ TEST_F(Fruits, AMonthLeadsToItsProductsAndBackToTheSamePlaceInItsList) {
     tapAndSettle("NASTĘPNY");
     EXPECT_EQ(page(), PRODUCT + "marchew");
     dragAndSettle(user.center(), {-300, 0});
-    EXPECT_EQ(page(), PRODUCT + "melon");
+    EXPECT_EQ(page(), PRODUCT + "melisa");
     user.flick(user.center(), {200, 0});
     user.settle();
     tapAndSettle("POPRZEDNI");
@@ -141,7 +141,7 @@ TEST_F(Fruits, ADragAlongTheStripJumpsToTheFirstProductOfALetter) {
     openWithStrip("dynia");
 
     user.press(placeOf("B"));
-    EXPECT_TRUE(user.sees("B  (11)"));
+    EXPECT_TRUE(user.sees("B  (13)"));
     user.moveTo(placeOf("Ś"), 5);
     EXPECT_TRUE(user.sees("Ś  (1)"));
     user.release();

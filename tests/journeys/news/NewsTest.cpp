@@ -55,7 +55,7 @@ TEST_F(News, AreReadFromTheHomePageByArrowsAndSwipesAndClosedAboveThePicture) {
     drag({-200, 0});
     EXPECT_EQ(page(), "/News/karmnik");
     tapImage("newsBtnArrowR");
-    EXPECT_TRUE(user.sees("Foka na plaży? Odejdź"));
+    EXPECT_TRUE(user.sees("Foka na plaży? Odejdź i\u00A0zadzwoń"));
     user.flick(ON_TEXT, {70, 0});
     user.settle();
     EXPECT_EQ(page(), "/News/karmnik");
@@ -197,7 +197,7 @@ TEST_F(Certificates, TheGridOpensOneAndADoubleTapOnCloseLeadsBackOnlyOnce) {
     EXPECT_GE(thumbnails.at(0)->stageBounds().y,
               user.findText("Co mówią znaki na opakowaniach?")->stageBounds().bottom());
 
-    user.tapAt(thumbnails.at(2)->stageBounds().center());
+    user.tapAt(thumbnails.at(5)->stageBounds().center());
     user.settle();
     EXPECT_EQ(page(), "/Certificates/fsc");
     EXPECT_NEAR(user.findAll<NewsImage>().at(0)->img()->height(), 0.26 * stageHeight(), 1);

@@ -34,7 +34,7 @@ TEST_F(Tips, ArrowsAndSwipesWalkARingAndBackLeavesIt) {
     open("Guides");
     tapAndSettle("EKO DOM");
     platform.random.scripted.assign(10, 0);
-    tapAndSettle("WODA");
+    tapAndSettle("WODA I OGRÓD");
     EXPECT_TRUE(user.sees("Tytuł a"));
 
     tapAndSettle("POPRZEDNIA");
