@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -280,9 +281,9 @@ void HttpNetwork::Call::end(Bytes body, std::string failure) {
 
 /// The transfers themselves, on the network's thread. Each ends in a call of `ended`, also on that thread.
 ///
-/// A few connections are open to a server at once, and the other requests wait in order; one that waits is
-/// not sent yet, and so cannot be silent. What a page waits for has connections of its own. A connection
-/// whose last answer ended cleanly waits a few seconds for the next request to its server.
+/// A few connections carry requests to a server at once, and the other requests wait in order; one that waits
+/// is not sent yet, and so cannot be silent. What a page waits for has connections of its own. A connection
+/// whose last answer ended cleanly waits a few seconds for the next request to its server, of either kind.
 class HttpNetwork::Transfers final : public QObject {
 public:
     using Ended = std::function<void(std::uint64_t id, Bytes body, std::string failure)>;
@@ -299,36 +300,38 @@ private:
         /// A child of the socket.
         QTimer* timer;
     };
-    /// The connections to one server for one urgency.
-    struct Line {
-        /// Those that carry a request or wait idle.
-        int open = 0;
+    /// The connections to one server.
+    struct Server {
+        /// Those that carry a request, for each urgency.
+        std::array<int, 2> busy{};
         /// The one left last at the back.
         std::vector<Idle> idle;
     };
 
-    static QString lineOf(const Ask& ask);
     [[nodiscard]] bool hasRoom(const Ask& ask);
     void launch(Ask ask);
     void launchWaiting();
-    void park(const QString& line, QTcpSocket* socket);
-    void drop(const QString& line, QTcpSocket* socket);
+    void park(const QString& server, QTcpSocket* socket);
+    void drop(const QString& server, QTcpSocket* socket);
 
     HttpLimits _limits;
     Ended _ended;
     /// Children of this object, which end themselves.
     std::map<std::uint64_t, Call*> _calls;
-    std::map<QString, Line> _lines;
+    std::map<QString, Server> _servers;
     std::deque<Ask> _waiting;
 };
 
-QString HttpNetwork::Transfers::lineOf(const Ask& ask) {
-    return QString::number(int(ask.urgency)) + serverOf(QUrl(QString::fromStdString(ask.url)));
+namespace {
+
+QString serverOf(const std::string& url) {
+    return serverOf(QUrl(QString::fromStdString(url)));
 }
 
+} // namespace
+
 bool HttpNetwork::Transfers::hasRoom(const Ask& ask) {
-    const Line& line = _lines[lineOf(ask)];
-    return !line.idle.empty() || line.open < CONNECTIONS_PER_SERVER;
+    return _servers[serverOf(ask.url)].busy.at(std::size_t(ask.urgency)) < CONNECTIONS_PER_SERVER;
 }
 
 void HttpNetwork::Transfers::start(Ask ask) {
@@ -339,27 +342,26 @@ void HttpNetwork::Transfers::start(Ask ask) {
 
 void HttpNetwork::Transfers::launch(Ask ask) {
     const std::uint64_t id = ask.id;
-    const QString key = lineOf(ask);
-    Line& line = _lines[key];
+    const QString key = serverOf(ask.url);
+    const auto urgency = std::size_t(ask.urgency);
+    Server& server = _servers[key];
+    ++server.busy.at(urgency);
     QTcpSocket* reused = nullptr;
-    if (!line.idle.empty()) {
-        const Idle idle = line.idle.back();
-        line.idle.pop_back();
+    if (!server.idle.empty()) {
+        const Idle idle = server.idle.back();
+        server.idle.pop_back();
         delete idle.timer;
         idle.socket->disconnect(this);
         reused = idle.socket;
-    } else {
-        ++line.open;
     }
     // Listed first, since a call may end as it begins.
     _calls.emplace(id, nullptr);
     auto* call = new Call(std::move(ask), _limits, reused,
-                          [this, id, key](Bytes body, std::string failure, QTcpSocket* kept) {
+                          [this, id, key, urgency](Bytes body, std::string failure, QTcpSocket* kept) {
                               _calls.erase(id);
+                              --_servers[key].busy.at(urgency);
                               if (kept)
                                   park(key, kept);
-                              else
-                                  --_lines[key].open;
                               _ended(id, std::move(body), std::move(failure));
                               launchWaiting();
                           });
@@ -381,29 +383,27 @@ void HttpNetwork::Transfers::launchWaiting() {
 }
 
 /// Whatever the server says on an idle connection, closing it or not, ends it.
-void HttpNetwork::Transfers::park(const QString& line, QTcpSocket* socket) {
+void HttpNetwork::Transfers::park(const QString& server, QTcpSocket* socket) {
     socket->setParent(this);
     auto* timer = new QTimer(socket);
     timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [this, line, socket] { drop(line, socket); });
+    connect(timer, &QTimer::timeout, this, [this, server, socket] { drop(server, socket); });
     timer->start(IDLE_MS);
-    connect(socket, &QTcpSocket::readyRead, this, [this, line, socket] { drop(line, socket); });
-    connect(socket, &QTcpSocket::disconnected, this, [this, line, socket] { drop(line, socket); });
-    connect(socket, &QAbstractSocket::errorOccurred, this, [this, line, socket] { drop(line, socket); });
-    _lines[line].idle.push_back({socket, timer});
+    connect(socket, &QTcpSocket::readyRead, this, [this, server, socket] { drop(server, socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, server, socket] { drop(server, socket); });
+    connect(socket, &QAbstractSocket::errorOccurred, this, [this, server, socket] { drop(server, socket); });
+    _servers[server].idle.push_back({socket, timer});
 }
 
-void HttpNetwork::Transfers::drop(const QString& key, QTcpSocket* socket) {
-    Line& line = _lines[key];
-    const auto idle = std::ranges::find(line.idle, socket, &Idle::socket);
-    if (idle == line.idle.end())
+void HttpNetwork::Transfers::drop(const QString& server, QTcpSocket* socket) {
+    auto& idle = _servers[server].idle;
+    const auto dropped = std::ranges::find(idle, socket, &Idle::socket);
+    if (dropped == idle.end())
         return;
-    line.idle.erase(idle);
-    --line.open;
+    idle.erase(dropped);
     socket->disconnect(this);
     socket->abort();
     socket->deleteLater();
-    launchWaiting();
 }
 
 void HttpNetwork::Transfers::abandon(std::uint64_t id) {

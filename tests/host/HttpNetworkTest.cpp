@@ -372,7 +372,7 @@ TEST_F(Http, AConnectionWhoseAnswerEndedCleanlyCarriesTheNextRequest) {
                   "ok");
     }
     EXPECT_EQ(requests, 12);
-    EXPECT_EQ(connections, 2) << "one for pictures, one for what a page waits for";
+    EXPECT_EQ(connections, 1) << "one, whichever kind of request";
 
     // After any of these the connection is closed, and the next request opens another.
     const struct {
@@ -409,10 +409,11 @@ TEST_F(Http, ADownloadThatMeetsAConnectionClosedUnderItIsSentOnceMoreAndARemoteC
         return answerTo<Bytes>(
             [&](auto done) { network.post(url, "application/x-amf", "call", LARGEST_ANSWER, done); });
     };
+    // The call goes on the connection that the download left, which the server closes under it.
     requests = 0;
-    EXPECT_EQ(post(), "ok");
     EXPECT_EQ(post(), std::nullopt);
-    EXPECT_EQ(requests, 2) << "a call is never sent twice";
+    EXPECT_EQ(requests, 1) << "a call is never sent twice";
+    EXPECT_EQ(post(), "ok");
 }
 
 TEST_F(Http, AtMostSixConnectionsGoToAServerForPicturesAndSixForWhatAPageWaitsFor) {
