@@ -125,9 +125,11 @@ WebProcess::~WebProcess() {
                      [process] { process->readAllStandardOutput(); });
     QObject::connect(process, &QProcess::readyReadStandardError,
                      [process] { process->readAllStandardError(); });
-    // The frame goes with the program, so that the program's window is never ended from under it.
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, frame = _frame] { process->deleteLater(); });
+    // The frame goes once the program has ended, so that its window is never destroyed from under it.
+    QObject::connect(process, &QProcess::finished, process, [process, frame = _frame]() mutable {
+        frame.reset();
+        process->deleteLater();
+    });
     QTimer::singleShot(PATIENCE_MS, process, &QProcess::kill);
     process->setParent(QCoreApplication::instance());
 }
