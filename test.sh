@@ -8,10 +8,10 @@ scripts/install-packages.sh tests
 find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
 
-# A merge left unresolved must not land: no tracked file may hold a conflict marker.
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1 && git grep -nE '^(<{7} |>{7} |={7}$)'; then
-    echo "test.sh: these lines hold a merge left unresolved" >&2
-    exit 1
+# A merge left unresolved must not land: no tracked file may hold a conflict.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -d '' -t opened < <(git grep -lzE '^<{7} ' || true)
+    scripts/find-conflicts "${opened[@]}"
 fi
 
 cmake --preset asan

@@ -1,19 +1,33 @@
 # One library per folder of src/ and one test program per folder of tests/.
 
 set(ZOK_LAYERS_FOLDER ${PROJECT_BINARY_DIR}/layers)
+set(ZOK_INCLUDES_CHECK ${CMAKE_CURRENT_LIST_DIR}/IncludesFromSrc.cmake)
 
 # zok_layer(<folder> [PUBLIC libs...] [PRIVATE libs...]) makes the library zok_<folder>.
 # A main.cpp is left out: it belongs to the layer's program.
 #
 # A layer sees its own headers and those of the layers that it links, and no others: its include root
 # holds a link to each of those folders of src/ alone, so an include from a layer above does not compile.
+# Nor does the layer build while one of its files, main.cpp too, has an include that is not written from
+# src/, since that would be found beside the file instead.
 function(zok_layer folder)
     cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+    set(sources ${files})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(zok_${folder} STATIC ${sources})
     target_link_libraries(zok_${folder} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+
+    set(listed ${ZOK_LAYERS_FOLDER}/${folder}.files)
+    set(checked ${ZOK_LAYERS_FOLDER}/${folder}.includes-checked)
+    file(CONFIGURE OUTPUT ${listed} CONTENT "${files}" @ONLY)
+    add_custom_command(OUTPUT ${checked}
+        COMMAND ${CMAKE_COMMAND} -DSOURCES=${listed} -DCHECKED=${checked} -P ${ZOK_INCLUDES_CHECK}
+        DEPENDS ${files} ${listed} ${ZOK_INCLUDES_CHECK}
+        COMMENT "Checking that the includes of ${folder} are written from src/" VERBATIM)
+    add_custom_target(zok_${folder}_includes DEPENDS ${checked})
+    add_dependencies(zok_${folder} zok_${folder}_includes)
 
     set(seen ${folder})
     foreach(library IN LISTS ARG_PUBLIC ARG_PRIVATE)

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,9 @@ namespace fs = std::filesystem;
 /// A copy that is being written, hidden, and named so that no file of anyone else's is taken for one.
 constexpr const char* TEMPORARY_PREFIX = ".partial-";
 constexpr int TEMPORARY_DIGITS = 8;
+/// Stands between a copy's digits and the name of the file that it is about to take, which its name records
+/// so that the next start can tell the empty reservation of a save cut short from anyone else's file.
+constexpr char RESERVING_SEPARATOR = '-';
 
 SystemCalls& systemCalls() {
     static SystemCalls calls = SystemCalls::ofTheSystem();
@@ -105,17 +109,41 @@ std::pair<int, int> createTemporary(const fs::path& folder, Readers readers, fs:
     return {-1, EEXIST};
 }
 
+/// Takes the name with a new, empty file, created only if nothing holds the name, and then moves the copy
+/// over that reservation of its own. The copy first takes a name that records the reservation, and `from`
+/// follows it. Gives the error, or 0.
+int moveOverReservation(fs::path& from, const fs::path& to) {
+    const SystemCalls& calls = systemCalls();
+    const std::string copy =
+        from.filename().string().substr(0, std::strlen(TEMPORARY_PREFIX) + TEMPORARY_DIGITS);
+    const fs::path recording = from.parent_path() / (copy + RESERVING_SEPARATOR + to.filename().string());
+    if (calls.rename(from.c_str(), recording.c_str()) != 0)
+        return errno;
+    from = recording;
+    const int reservation = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (reservation < 0)
+        return errno;
+    ::close(reservation);
+    if (calls.rename(from.c_str(), to.c_str()) != 0) {
+        const int failure = errno;
+        ::unlink(to.c_str());
+        return failure;
+    }
+    return 0;
+}
+
 /// Moves the file to the name unless something holds it, also where the file system refuses to be asked that
-/// in one call. Gives the error, or 0.
-int moveWithoutReplacing(const fs::path& from, const fs::path& to) {
+/// in one call; `from` follows the file while it is still a copy. Gives the error, or 0.
+int moveWithoutReplacing(fs::path& from, const fs::path& to) {
     const SystemCalls& calls = systemCalls();
     if (calls.renameWithoutReplacing(from.c_str(), to.c_str()) == 0)
         return 0;
-    // Some file systems, such as FAT through FUSE, refuse the flag. A link, too, never takes a name in use.
+    // Some file systems refuse the flag. A link, too, never takes a name in use; FAT through FUSE refuses
+    // both.
     if (errno != EINVAL)
         return errno;
     if (calls.link(from.c_str(), to.c_str()) != 0)
-        return errno;
+        return errno == EEXIST ? EEXIST : moveOverReservation(from, to);
     if (::unlink(from.c_str()) != 0) {
         // The file is in place; the next start removes the copy.
         const int failure = errno;
@@ -125,8 +153,9 @@ int moveWithoutReplacing(const fs::path& from, const fs::path& to) {
     return 0;
 }
 
-/// Gives the path that the copy took, or none and the error.
-using Placing = std::function<std::pair<fs::path, int>(const fs::path& temporary)>;
+/// Gives the path that the copy took, or none and the error; while the copy is not in place, `temporary`
+/// follows it.
+using Placing = std::function<std::pair<fs::path, int>(fs::path& temporary)>;
 
 /// Writes the bytes as a new file in the folder, which `place` then moves to where it belongs, and makes
 /// the file and every folder whose names changed durable. Gives the path it took, or none and the error.
@@ -171,6 +200,7 @@ SystemCalls SystemCalls::ofTheSystem() {
                 return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
             },
         .link = [](const char* existing, const char* name) { return ::link(existing, name); },
+        .rename = [](const char* from, const char* to) { return ::rename(from, to); },
         .sync = [](int descriptor) { return ::fsync(descriptor); },
     };
 }
@@ -196,7 +226,7 @@ platform::Bytes readFile(const QString& path) {
 bool replaceFile(const QString& path, std::string_view bytes, Readers readers) {
     const fs::path target = QFileInfo(path).absoluteFilePath().toStdString();
     const auto replace = [&target](const fs::path& temporary) -> std::pair<fs::path, int> {
-        return {target, ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno};
+        return {target, systemCalls().rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno};
     };
     const int failure = writeThroughTemporary(target.parent_path(), bytes, readers, replace).second;
     if (failure != 0)
@@ -207,7 +237,7 @@ bool replaceFile(const QString& path, std::string_view bytes, Readers readers) {
 std::optional<QString> addFile(const QString& stem, const QString& suffix, std::string_view bytes) {
     const fs::path first = QFileInfo(stem).absoluteFilePath().toStdString();
     // Whatever holds a name, also a link that leads nowhere or one that a program makes meanwhile, keeps it.
-    const auto takeUnusedName = [&](const fs::path& temporary) -> std::pair<fs::path, int> {
+    const auto takeUnusedName = [&](fs::path& temporary) -> std::pair<fs::path, int> {
         for (int number = 1;; ++number) {
             const fs::path candidate = numbered(first, number, suffix.toStdString());
             const int failure = moveWithoutReplacing(temporary, candidate);
@@ -224,25 +254,45 @@ std::optional<QString> addFile(const QString& stem, const QString& suffix, std::
     return QString::fromStdString(added.string());
 }
 
+namespace {
+
+/// Gives whether the file is gone.
+bool removeLeftover(const QString& path) {
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return true;
+    const int failure = errno;
+    base::log("Cannot remove the leftover ", path.toStdString(), ": ", reasonOf(failure));
+    return false;
+}
+
+} // namespace
+
 int removeLeftovers(const QString& folder) {
-    static const QRegularExpression temporaryName(
-        QString("^%1[0-9a-f]{%2}$").arg(QRegularExpression::escape(TEMPORARY_PREFIX)).arg(TEMPORARY_DIGITS));
+    static const QRegularExpression temporaryName(QString("^%1[0-9a-f]{%2}(?:%3(.+))?$")
+                                                      .arg(QRegularExpression::escape(TEMPORARY_PREFIX))
+                                                      .arg(TEMPORARY_DIGITS)
+                                                      .arg(RESERVING_SEPARATOR));
     int removed = 0;
     QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QFileInfo file = files.nextFileInfo();
-        if (file.isSymLink() || !temporaryName.match(file.fileName()).hasMatch())
+        const QRegularExpressionMatch name = temporaryName.match(file.fileName());
+        if (file.isSymLink() || !name.hasMatch())
             continue;
-        if (::unlink(QFile::encodeName(file.filePath()).constData()) != 0) {
-            const int failure = errno;
-            base::log("Cannot remove the leftover ", file.filePath().toStdString(), ": ", reasonOf(failure));
-        } else {
+        // A save cut short between taking its name and moving its copy there left that name empty. The copy
+        // goes last, so that a cleanup cut short, too, still finds the reservation.
+        if (const QFileInfo reserved(file.dir(), name.captured(1));
+            name.hasCaptured(1) && !reserved.isSymLink() && reserved.isFile() && reserved.size() == 0) {
+            if (!removeLeftover(reserved.filePath()))
+                continue;
             ++removed;
         }
+        if (removeLeftover(file.filePath()))
+            ++removed;
     }
     if (removed > 0)
-        base::log("Removed ", removed, " leftover temporary files from ", folder.toStdString());
+        base::log("Removed ", removed, " leftover files from ", folder.toStdString());
     return removed;
 }
 

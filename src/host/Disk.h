@@ -21,10 +21,12 @@ enum class Readers { Anyone, OwnerOnly };
 [[nodiscard]] bool replaceFile(const QString& path, std::string_view bytes, Readers readers);
 /// Writes a new file, as `replaceFile` does, under the first of "<stem><suffix>", "<stem>-2<suffix>", …
 /// that nothing holds when it is moved there, neither a file nor a link nor anything else; gives its path.
+/// Where the file system can neither rename nor link without replacing, the name is first reserved by an
+/// empty file of its own, which a crash or a kill may leave until `removeLeftovers` runs.
 [[nodiscard]] std::optional<QString> addFile(const QString& stem, const QString& suffix,
                                              std::string_view bytes);
 /// Removes the temporary copies that writes cut short by a crash or a kill have left in the folder and
-/// beneath it, and nothing else; gives how many.
+/// beneath it, and the empty reservations that such copies name, and nothing else; gives how many files.
 int removeLeftovers(const QString& folder);
 /// The first of "<stem><suffix>", "<stem>-2<suffix>", … that names nothing yet, not even a broken link.
 [[nodiscard]] QString unusedPath(const QString& stem, const QString& suffix);
@@ -36,6 +38,8 @@ struct SystemCalls {
     /// Moves the file to the name unless something holds that name already (`RENAME_NOREPLACE`).
     std::function<int(const char* from, const char* to)> renameWithoutReplacing;
     std::function<int(const char* existing, const char* name)> link;
+    /// Moves the file to the name, replacing what is there.
+    std::function<int(const char* from, const char* to)> rename;
     std::function<int(int descriptor)> sync;
 
     /// What the system itself does.

@@ -11,6 +11,7 @@
 namespace host {
 
 class QuickWindow;
+class WebFrame;
 
 /// The web engine in a process of its own, `zok-web`, whose window is laid into the app's. What the
 /// engine holds ends with the process, when this object is destroyed.
@@ -18,7 +19,9 @@ class WebProcess final : public platform::WebView {
 public:
     /// Null when the program cannot be started, or the window is not one of an X server.
     [[nodiscard]] static std::unique_ptr<WebProcess> start(QuickWindow& window);
-    WebProcess(QuickWindow& window, std::unique_ptr<QProcess> process);
+    /// The program lays its window into the frame, which is then placed where the web page belongs; without
+    /// one, it places its window in the app's window itself.
+    WebProcess(QuickWindow& window, std::unique_ptr<QProcess> process, std::shared_ptr<WebFrame> frame = {});
     ~WebProcess() override;
 
     void setViewport(const base::Rect& area) override;
@@ -32,6 +35,7 @@ private:
 
     QuickWindow& _window;
     std::unique_ptr<QProcess> _process;
+    std::shared_ptr<WebFrame> _frame;
     QRectF _area;
     QRect _placed;
     base::Owner _lifetime;

@@ -240,6 +240,45 @@ TEST_F(Disk, WhatAKilledWriteLeftIsRemovedAndNothingElse) {
     EXPECT_TRUE(files.exists(File::application(".partial-0123abcd")));
 }
 
+TEST_F(Disk, WhatAKilledAddLeftOnAFileSystemLikeFatIsRemovedAndNothingAtARealNameIsHalfWritten) {
+    const QString taken = path("gallery/zok.jpg");
+    // Killed before each of the moves that the copy makes: to a name recording the name it tries, after
+    // finding that name taken, to a name recording the next, and over the reservation it made there.
+    for (const int movesBeforeTheKill : {0, 1, 2}) {
+        SCOPED_TRACE(movesBeforeTheKill);
+        ASSERT_TRUE(replaceFile(taken, "someone's", Readers::Anyone));
+        const pid_t child = fork();
+        if (child == 0) {
+            SystemCalls calls = SystemCalls::ofTheSystem();
+            calls.rename = [moves = 0, movesBeforeTheKill, rename = calls.rename](const char* from,
+                                                                                  const char* to) mutable {
+                if (moves++ == movesBeforeTheKill)
+                    std::raise(SIGKILL);
+                return rename(from, to);
+            };
+            const test::FakeFileSystem fat(test::FakeFileSystem::likeFat(std::move(calls)));
+            (void)addFile(path("gallery/zok"), ".jpg", "whole picture");
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed";
+        if (movesBeforeTheKill == 2)
+            ASSERT_EQ(readFile(path("gallery/zok-2.jpg")), "") << "no reservation left: this shows nothing";
+        else
+            ASSERT_EQ(filesIn("gallery").size(), 2U);
+
+        EXPECT_EQ(removeLeftovers(path("gallery")), movesBeforeTheKill == 2 ? 2 : 1);
+        EXPECT_EQ(filesIn("gallery"), std::set<std::string>{"zok.jpg"});
+        EXPECT_EQ(readFile(taken), "someone's");
+    }
+    // An empty file that no copy names is someone else's.
+    ASSERT_TRUE(replaceFile(path("gallery/zok-3.jpg"), "", Readers::Anyone));
+    ASSERT_TRUE(replaceFile(path("gallery/.partial-0123abcd-zok.jpg"), "whole picture", Readers::Anyone));
+    EXPECT_EQ(removeLeftovers(path("gallery")), 1);
+    EXPECT_EQ(filesIn("gallery"), (std::set<std::string>{"zok.jpg", "zok-3.jpg"}));
+}
+
 TEST_F(Disk, ALeftoverThatCannotBeRemovedIsLoggedWithTheSystemsReason) {
     using std::filesystem::perms;
     ASSERT_TRUE(replaceFile(path("documents/zok/.partial-0123abcd"), "", Readers::Anyone));

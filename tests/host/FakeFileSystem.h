@@ -40,6 +40,14 @@ public:
         };
         return calls;
     }
+
+    /// These calls, by default the system's, but refusing both ways of taking a name only while it is free,
+    /// as FAT through FUSE does: the rename that may not replace and the link.
+    [[nodiscard]] static host::SystemCalls
+    likeFat(host::SystemCalls calls = host::SystemCalls::ofTheSystem()) {
+        return failing(&host::SystemCalls::link, EPERM,
+                       failing(&host::SystemCalls::renameWithoutReplacing, EINVAL, std::move(calls)));
+    }
 };
 
 } // namespace test

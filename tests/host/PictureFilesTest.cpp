@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 
@@ -77,19 +78,29 @@ TEST_F(Pictures, TheGalleryTakesTheFileAsItIsAndNeverReplacesOne) {
 
 TEST_F(Pictures, WhateverHoldsANameInTheGalleryKeepsIt) {
     namespace fs = std::filesystem;
-    ASSERT_TRUE(QDir().mkpath(path("gallery/album")) && QDir().mkpath(path("gallery/zok-gory.jpg")));
-    fs::create_symlink("nowhere.jpg", gallery("zok-zubr.jpg"));
-    fs::create_symlink("album", gallery("zok-las.jpg"));
-    ASSERT_EQ(mkfifo(gallery("zok-rzeka.jpg").c_str(), 0600), 0);
     const std::string red = jpegOf(Qt::red);
-    for (const char* stem : {"zok-zubr", "zok-las", "zok-rzeka", "zok-gory"}) {
-        EXPECT_TRUE(save(std::string(stem) + ".jpg", red)) << stem;
-        EXPECT_EQ(readFile(path("gallery/") + stem + "-2.jpg"), red) << stem;
+    // Also where the name can be taken only by creating a file of its own there.
+    for (const std::string fileSystem : {"plain", "fat"}) {
+        std::optional<test::FakeFileSystem> fat;
+        if (fileSystem == "fat")
+            fat.emplace(test::FakeFileSystem::likeFat());
+        const QString album = path(QString::fromStdString("gallery/album-" + fileSystem));
+        const std::string taken = "zok-" + fileSystem;
+        ASSERT_TRUE(QDir().mkpath(album) &&
+                    QDir().mkpath(QString::fromStdString(gallery(taken + "-gory.jpg"))));
+        fs::create_symlink("nowhere.jpg", gallery(taken + "-zubr.jpg"));
+        fs::create_symlink(album.toStdString(), gallery(taken + "-las.jpg"));
+        ASSERT_EQ(mkfifo(gallery(taken + "-rzeka.jpg").c_str(), 0600), 0);
+        for (const char* place : {"-zubr", "-las", "-rzeka", "-gory"}) {
+            EXPECT_TRUE(save(taken + place + ".jpg", red)) << taken << place;
+            EXPECT_EQ(readFile(QString::fromStdString(gallery(taken + place + "-2.jpg"))), red)
+                << taken << place;
+        }
+        EXPECT_EQ(fs::read_symlink(gallery(taken + "-zubr.jpg")), "nowhere.jpg");
+        EXPECT_EQ(fs::read_symlink(gallery(taken + "-las.jpg")), album.toStdString());
+        EXPECT_TRUE(fs::is_fifo(gallery(taken + "-rzeka.jpg")));
+        EXPECT_TRUE(fs::is_empty(album.toStdString()) && fs::is_empty(gallery(taken + "-gory.jpg")));
     }
-    EXPECT_EQ(fs::read_symlink(gallery("zok-zubr.jpg")), "nowhere.jpg");
-    EXPECT_EQ(fs::read_symlink(gallery("zok-las.jpg")), "album");
-    EXPECT_TRUE(fs::is_fifo(gallery("zok-rzeka.jpg")));
-    EXPECT_TRUE(fs::is_empty(gallery("album")) && fs::is_empty(gallery("zok-gory.jpg")));
 }
 
 TEST_F(Pictures, AGalleryThatRefusesToBeAskedNotToReplaceKeepsEveryNameAllTheSame) {
@@ -100,24 +111,28 @@ TEST_F(Pictures, AGalleryThatRefusesToBeAskedNotToReplaceKeepsEveryNameAllTheSam
     fs::create_symlink("nowhere.jpg", gallery("zok-zubr-2.jpg"));
     const std::string red = jpegOf(Qt::red);
     const std::string blue = jpegOf(Qt::blue);
+    const std::string green = jpegOf(Qt::green);
     {
-        const FakeFileSystem fat(FakeFileSystem::failing(&SystemCalls::renameWithoutReplacing, EINVAL));
+        const FakeFileSystem refusingTheFlag(
+            FakeFileSystem::failing(&SystemCalls::renameWithoutReplacing, EINVAL));
         ASSERT_TRUE(save("zok-zubr.jpg", red) && save("zok-zubr.jpg", blue));
     }
     {
         // Nor does every one of those make links.
-        const FakeFileSystem neither(
-            FakeFileSystem::failing(&SystemCalls::link, EPERM,
-                                    FakeFileSystem::failing(&SystemCalls::renameWithoutReplacing, EINVAL)));
-        EXPECT_FALSE(save("zok-las.jpg", red));
+        const FakeFileSystem fat(FakeFileSystem::likeFat());
+        EXPECT_TRUE(save("zok-zubr.jpg", green));
+        EXPECT_TRUE(save("zok-las.jpg", red));
     }
     EXPECT_EQ(readFile(path("gallery/zok-zubr.jpg")), red);
     EXPECT_EQ(readFile(path("gallery/zok-zubr-3.jpg")), blue);
+    EXPECT_EQ(readFile(path("gallery/zok-zubr-4.jpg")), green);
+    EXPECT_EQ(readFile(path("gallery/zok-las.jpg")), red);
     EXPECT_EQ(fs::read_symlink(gallery("zok-zubr-2.jpg")), "nowhere.jpg");
     std::set<std::string> kept;
     for (const auto& entry : fs::directory_iterator(gallery("")))
         kept.insert(entry.path().filename());
-    EXPECT_EQ(kept, (std::set<std::string>{"zok-zubr.jpg", "zok-zubr-2.jpg", "zok-zubr-3.jpg"}));
+    EXPECT_EQ(kept, (std::set<std::string>{"zok-zubr.jpg", "zok-zubr-2.jpg", "zok-zubr-3.jpg",
+                                           "zok-zubr-4.jpg", "zok-las.jpg"}));
 }
 
 TEST_F(Pictures, WhatAKilledSaveLeftInTheGalleryIsRemovedAtTheNextStartAndNothingElse) {

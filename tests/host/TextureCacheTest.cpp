@@ -1,5 +1,7 @@
 #include "host/render/TextureCache.h"
 #include "host/GuiFixture.h"
+#include "host/QuickWindow.h"
+#include "platform/DrawList.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -7,6 +9,7 @@
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -101,6 +104,52 @@ TEST_F(Textures, APictureDecodedAgainIsTurnedAsItsFileSays) {
     QSGTexture* texture = cache.textureOf(bitmap);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->textureSize(), QSize(2, 3));
+}
+
+/// One quad that covers the window with the bitmap.
+platform::DrawList coveredBy(const std::shared_ptr<const platform::Bitmap>& bitmap, float size) {
+    using Vertex = platform::DrawList::Vertex;
+    constexpr std::array<std::uint8_t, 4> WHITE{255, 255, 255, 255};
+    const auto corner = [&](float u, float v) {
+        return Vertex{.x = u * size,
+                      .y = v * size,
+                      .u = u,
+                      .v = v,
+                      .tint = WHITE,
+                      .source = platform::DrawList::PICTURE};
+    };
+    return {.quads = {{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}},
+            .batches = {{.picture = bitmap, .firstQuad = 0, .quadCount = 1, .blended = false}}};
+}
+
+TEST_F(Textures, OnceNothingHasBeenDrawnForASecondAPictureOffTheScreenLetsItsTextureGo) {
+    // The software renderer keeps a texture's picture for as long as the texture lives, so pixels that are
+    // to be freed after their upload go exactly when their texture goes.
+    constexpr int SIZE = 8;
+    host::QuickWindow window(QSize(SIZE, SIZE));
+    const auto bitmap = std::make_shared<platform::Bitmap>(
+        platform::Bitmap{.width = SIZE,
+                         .height = SIZE,
+                         .pixels = std::vector<std::uint32_t>(SIZE * SIZE, 0xFF0000FF),
+                         .file = std::make_shared<const std::string>(),
+                         .freeAfterUpload = true});
+    ASSERT_TRUE(waitUntil([&] { return window.quickWindow().isSceneGraphInitialized(); }));
+    int frames = 0;
+    QObject::connect(&window.quickWindow(), &QQuickWindow::afterRendering, [&] { ++frames; });
+    const auto drawn = [&](const platform::DrawList& list) {
+        const int before = frames;
+        window.present(&list);
+        return waitUntil([&] { return frames > before; });
+    };
+
+    const platform::DrawList shown = coveredBy(bitmap, SIZE);
+    const platform::DrawList elsewhere = coveredBy(nullptr, SIZE);
+    ASSERT_TRUE(drawn(shown));
+    ASSERT_TRUE(drawn(elsewhere));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bitmap->pixels.empty()) << "let go in the frame after it left the screen";
+    // Nothing draws a frame now but the wait for rest.
+    EXPECT_TRUE(waitUntil([&] { return bitmap->pixels.empty(); }, 5000)) << "kept at rest";
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "host/WebProcess.h"
 #include "host/GuiFixture.h"
 #include "host/QuickWindow.h"
+#include "host/web/AppKeys.h"
+#include "host/web/CommandReader.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -99,6 +102,113 @@ TEST_F(WebProgram, AProgramThatDoesNotEndWithItsInputIsMadeTo) {
     const qint64 pid = process->processId();
     std::make_unique<host::WebProcess>(_window, std::move(process)).reset();
     ASSERT_TRUE(waitUntil([&] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }));
+}
+
+/// The program's own side: what it does with the app's lines and with the keys that its page is given.
+class WebPageProgram : public test::GuiFixture {
+protected:
+    /// Each command carried out, as the line that would ask for it.
+    std::vector<std::string> done;
+    host::web::CommandReader reader{{
+        .place =
+            [this](const QRect& area) {
+                done.push_back(QStringLiteral("place %1 %2 %3 %4")
+                                   .arg(area.x())
+                                   .arg(area.y())
+                                   .arg(area.width())
+                                   .arg(area.height())
+                                   .toStdString());
+            },
+        .load = [this](const QUrl& address) { done.push_back("load " + address.toEncoded().toStdString()); },
+    }};
+
+    /// In pieces as a pipe gives them.
+    void read(const std::string& bytes) {
+        for (std::size_t at = 0; at < bytes.size(); at += 4096)
+            reader.read(std::string_view(bytes).substr(at, 4096));
+    }
+};
+
+TEST_F(WebPageProgram, CarriesOutWholeLinesThatAreCommandsAndLoadsOnlyWebAddresses) {
+    read("place 10 20 ");
+    EXPECT_TRUE(done.empty()) << "carried out before its line ended";
+    read("300 400\nload https://pay.example/a?x=%20y\n"
+         "load javascript:alert(1)\nload file:///etc/passwd\nload https://pay.example/a b\nload\n"
+         "load https://pay.example/%zz\nplace 1 2 3\nunknown 1\n\nload http://pay.example/b\n");
+    EXPECT_EQ(done, (std::vector<std::string>{"place 10 20 300 400", "load https://pay.example/a?x=%20y",
+                                              "load http://pay.example/b"}));
+}
+
+TEST_F(WebPageProgram, CarriesOutNoPartOfALineLongerThanTheBoundAndReadsOnAfterIt) {
+    const std::size_t bound = host::web::CommandReader::MAX_LINE;
+    const std::string within = "load https://pay.example/" + std::string(bound - 30, 'a');
+    ASSERT_LE(within.size(), bound);
+    // Past the bound, whatever follows in the line; and a whole line that begins where the bound is passed.
+    const std::string beyond = "load https://pay.example/" + std::string(bound, 'a');
+    const std::string endingInACommand = std::string(bound + 4096, 'x') + "load https://pay.example/c";
+    for (const std::string& line : {beyond, endingInACommand}) {
+        done.clear();
+        read(line + "\nload https://pay.example/after\n");
+        EXPECT_EQ(done, std::vector<std::string>{"load https://pay.example/after"}) << line.substr(0, 30);
+    }
+    done.clear();
+    read(within + "\n");
+    EXPECT_EQ(done, std::vector<std::string>{within});
+}
+
+TEST_F(WebPageProgram, KeepsNoMoreOfALineThatNeverEndsThanTheBound) {
+    const double before = heldMegabytes();
+    const std::string piece(4096, 'x');
+    double most = before;
+    for (int count = 0; count < 8 * 1024; ++count) {
+        reader.read(piece);
+        if (count % 256 == 0)
+            most = std::max(most, heldMegabytes());
+    }
+    EXPECT_LT(most - before, 4) << "MB, where 32 MB were read";
+}
+
+/// Where the keys go that the filter leaves alone.
+class Page final : public QObject {
+public:
+    std::vector<std::pair<QEvent::Type, int>> keys;
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            keys.emplace_back(event->type(), static_cast<QKeyEvent*>(event)->key());
+        return QObject::event(event);
+    }
+};
+
+TEST_F(WebPageProgram, HandsTheAppItsKeysAndThePageEveryOtherLettersToo) {
+    std::vector<int> told;
+    host::web::AppKeys appKeys([&](int key) { told.push_back(key); });
+    Page page;
+    page.installEventFilter(&appKeys);
+    const auto press = [&](int key, bool repeated = false) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), repeated);
+            QCoreApplication::sendEvent(&page, &event);
+        }
+    };
+    const std::vector<int> theApps = {Qt::Key_Escape, Qt::Key_Back, Qt::Key_Menu, Qt::Key_F5, Qt::Key_F6};
+    for (const int key : theApps) {
+        press(key);
+        press(key, true);
+    }
+    for (const int key : {Qt::Key_B, Qt::Key_M, Qt::Key_Return, Qt::Key_Backspace})
+        press(key);
+
+    EXPECT_EQ(told, theApps) << "each once, and not again while it is held";
+    using Key = std::pair<QEvent::Type, int>;
+    EXPECT_EQ(page.keys, (std::vector<Key>{{QEvent::KeyPress, Qt::Key_B},
+                                           {QEvent::KeyRelease, Qt::Key_B},
+                                           {QEvent::KeyPress, Qt::Key_M},
+                                           {QEvent::KeyRelease, Qt::Key_M},
+                                           {QEvent::KeyPress, Qt::Key_Return},
+                                           {QEvent::KeyRelease, Qt::Key_Return},
+                                           {QEvent::KeyPress, Qt::Key_Backspace},
+                                           {QEvent::KeyRelease, Qt::Key_Backspace}}));
 }
 
 } // namespace

@@ -1,17 +1,17 @@
-// zok-web: the web engine in a process of its own, laid into the app's window.
+// zok-web: the web engine in a process of its own, laid into a window of the app's.
 //
 // The engine keeps tens of megabytes for as long as its process lives, so the app starts this program
 // for a page that shows the web, and ends it with the page. It speaks in lines: it reads
-//   place X Y WIDTH HEIGHT   the area in the app's window, in its pixels
+//   place X Y WIDTH HEIGHT   the area in the window it is laid into, in its pixels
 //   load ADDRESS             a web address, percent-encoded
 // and writes
 //   changing ADDRESS / changed ADDRESS   where the page goes, and where it has arrived
 //   key CODE                             a key that belongs to the app (back, menu and the like)
 // It ends when its input ends.
-#include "base/Url.h"
+#include "host/web/AppKeys.h"
+#include "host/web/CommandReader.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSocketNotifier>
@@ -31,15 +31,13 @@
 
 namespace {
 
-constexpr std::size_t MAX_LINE = 1 << 20;
-
 void tell(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 
-/// The view thinks itself a window of the desktop; the X server knows it as a child of the app's window.
+/// The view thinks itself a window of the desktop; the X server knows it as a child of a window of the app's.
 class EmbeddedView final : public QObject {
     Q_OBJECT
 
@@ -57,17 +55,15 @@ public:
         connect(_view.rootObject(), SIGNAL(locationChanging(QUrl)), SLOT(onChanging(QUrl)));
         connect(_view.rootObject(), SIGNAL(locationChanged(QUrl)), SLOT(onChanged(QUrl)));
         _view.installEventFilter(this);
+        _view.installEventFilter(&_appKeys);
     }
 
-    void place(int x, int y, int width, int height) {
-        _view.setGeometry(x, y, std::max(width, 1), std::max(height, 1));
+    void place(const QRect& area) {
+        _view.setGeometry(area.x(), area.y(), std::max(area.width(), 1), std::max(area.height(), 1));
         _view.show();
     }
 
-    void load(const QUrl& url) {
-        if (url.isValid() && base::isWebAddress(url.toEncoded().toStdString()))
-            _view.rootObject()->setProperty("url", url);
-    }
+    void load(const QUrl& url) { _view.rootObject()->setProperty("url", url); }
 
     void hide() {
         _view.hide();
@@ -82,30 +78,17 @@ private:
     [[nodiscard]] xcb_window_t window() const { return static_cast<xcb_window_t>(_view.winId()); }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::TouchBegin:
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
             // No window manager gives the keys to a window inside another program's window: it takes them.
             xcb_set_input_focus(_connection, XCB_INPUT_FOCUS_PARENT, window(), XCB_CURRENT_TIME);
             xcb_flush(_connection);
-            return false;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            const auto& press = static_cast<const QKeyEvent&>(*event);
-            const int key = press.key();
-            const bool theApps = key == Qt::Key_Escape || key == Qt::Key_Back || key == Qt::Key_Menu ||
-                                 key == Qt::Key_F5 || key == Qt::Key_F6;
-            if (theApps && event->type() == QEvent::KeyPress && !press.isAutoRepeat())
-                tell("key " + std::to_string(key));
-            return theApps;
         }
-        default:
-            return false;
-        }
+        return false;
     }
 
     xcb_connection_t* _connection;
     QQuickView _view;
+    host::web::AppKeys _appKeys{[](int key) { tell("key " + std::to_string(key)); }};
 };
 
 int run(int argc, char** argv) {
@@ -129,7 +112,10 @@ int run(int argc, char** argv) {
     EmbeddedView view(x11->connection(), into);
 
     // The app's lines, read as they come; the program ends with its input.
-    std::string input;
+    host::web::CommandReader commands({
+        .place = [&](const QRect& area) { view.place(area); },
+        .load = [&](const QUrl& address) { view.load(address); },
+    });
     QSocketNotifier reader(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&reader, &QSocketNotifier::activated, [&] {
         char buffer[4096];
@@ -142,18 +128,7 @@ int run(int argc, char** argv) {
             application.quit();
             return;
         }
-        input.append(buffer, static_cast<std::size_t>(count));
-        for (std::size_t end; (end = input.find('\n')) != std::string::npos; input.erase(0, end + 1)) {
-            const QString line = QString::fromUtf8(input.data(), static_cast<qsizetype>(end));
-            const QStringList words = line.split(' ', Qt::SkipEmptyParts);
-            if (words.size() == 5 && words[0] == "place")
-                view.place(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt());
-            else if (words.size() == 2 && words[0] == "load")
-                view.load(QUrl::fromEncoded(words[1].toUtf8(), QUrl::StrictMode));
-        }
-        // An address is far shorter; a line that never ends is not the app's.
-        if (input.size() > MAX_LINE)
-            input.clear();
+        commands.read({buffer, static_cast<std::size_t>(count)});
     });
     return application.exec();
 }
