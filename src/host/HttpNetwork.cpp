@@ -43,6 +43,24 @@ QString serverOf(const QUrl& url) {
 
 using platform::Bytes;
 
+/// What the bodies of all the answers under way may hold at once, so that many large answers, to as many
+/// servers, cannot add up past what one app should hold.
+class HttpNetwork::Room {
+public:
+    explicit Room(std::size_t bytes) : _left(bytes) {}
+
+    [[nodiscard]] bool take(std::size_t bytes) {
+        if (bytes > _left)
+            return false;
+        _left -= bytes;
+        return true;
+    }
+    void give(std::size_t bytes) { _left += bytes; }
+
+private:
+    std::size_t _left;
+};
+
 struct HttpNetwork::Ask {
     std::uint64_t id = 0;
     Urgency urgency = Urgency::Patient;
@@ -66,7 +84,7 @@ public:
     using Ended = std::function<void(Bytes body, std::string failure, QTcpSocket* kept)>;
 
     /// `reused` is a connection that carried an earlier request, or none for one of its own.
-    Call(Ask ask, const HttpLimits& limits, QTcpSocket* reused, Ended ended);
+    Call(Ask ask, const HttpLimits& limits, Room& room, QTcpSocket* reused, Ended ended);
     ~Call() override;
 
     void abandon() { fail("nobody waits for it", false); }
@@ -81,12 +99,17 @@ private:
     /// A download that failed on a connection used before, before a byte of its answer came, most likely
     /// met the server closing it, and is sent once more on a new one. A remote call is never sent twice.
     void fail(const std::string& why, bool mayRetry = true);
+    /// Takes room for what the body holds now; false when there is none.
+    bool claimRoom();
     void end(Bytes body, std::string failure);
     void closeSocket();
 
     Ask _ask;
     QUrl _url;
     HttpLimits _limits;
+    Room& _room;
+    /// Of the room.
+    std::size_t _claimed = 0;
     Ended _ended;
     QTcpSocket* _socket = nullptr;
     bool _reused = false;
@@ -99,10 +122,11 @@ private:
     int _redirects = 0;
 };
 
-HttpNetwork::Call::Call(Ask ask, const HttpLimits& limits, QTcpSocket* reused, Ended ended)
+HttpNetwork::Call::Call(Ask ask, const HttpLimits& limits, Room& room, QTcpSocket* reused, Ended ended)
     : _ask(std::move(ask)),
       _url(QString::fromStdString(_ask.url)),
       _limits(limits),
+      _room(room),
       _ended(std::move(ended)),
       _socket(reused),
       _reused(reused != nullptr) {
@@ -191,6 +215,8 @@ void HttpNetwork::Call::receive() {
             break;
         came = true;
         _reader->take(std::string_view(piece.data(), std::size_t(piece.size())));
+        if (!claimRoom())
+            return fail("no room beside the other answers under way", false);
     }
     if (_reader->state() == HttpReader::State::Reading &&
         _socket->state() != QAbstractSocket::ConnectedState && _socket->bytesAvailable() == 0)
@@ -249,6 +275,16 @@ void HttpNetwork::Call::fail(const std::string& why, bool mayRetry) {
                      ": status ", _reader ? _reader->status() : 0, ", ", why));
 }
 
+bool HttpNetwork::Call::claimRoom() {
+    const std::size_t held = _reader->heldBytes();
+    if (held <= _claimed)
+        return true;
+    if (!_room.take(held - _claimed))
+        return false;
+    _claimed = held;
+    return true;
+}
+
 void HttpNetwork::Call::closeSocket() {
     _socket->disconnect(this);
     _socket->abort();
@@ -275,6 +311,7 @@ void HttpNetwork::Call::end(Bytes body, std::string failure) {
         }
     }
     _reader.reset();
+    _room.give(std::exchange(_claimed, 0));
     deleteLater();
     ended(std::move(body), std::move(failure), kept);
 }
@@ -288,7 +325,8 @@ class HttpNetwork::Transfers final : public QObject {
 public:
     using Ended = std::function<void(std::uint64_t id, Bytes body, std::string failure)>;
 
-    Transfers(HttpLimits limits, Ended ended) : _limits(limits), _ended(std::move(ended)) {}
+    Transfers(HttpLimits limits, Ended ended)
+        : _limits(limits), _room(limits.answersBytes), _ended(std::move(ended)) {}
 
     void start(Ask ask);
     /// Ends the transfer at once.
@@ -315,6 +353,7 @@ private:
     void drop(const QString& server, QTcpSocket* socket);
 
     HttpLimits _limits;
+    Room _room;
     Ended _ended;
     /// Children of this object, which end themselves.
     std::map<std::uint64_t, Call*> _calls;
@@ -356,7 +395,7 @@ void HttpNetwork::Transfers::launch(Ask ask) {
     }
     // Listed first, since a call may end as it begins.
     _calls.emplace(id, nullptr);
-    auto* call = new Call(std::move(ask), _limits, reused,
+    auto* call = new Call(std::move(ask), _limits, _room, reused,
                           [this, id, key, urgency](Bytes body, std::string failure, QTcpSocket* kept) {
                               _calls.erase(id);
                               --_servers[key].busy.at(urgency);

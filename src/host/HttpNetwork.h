@@ -22,6 +22,8 @@ struct HttpLimits {
     std::size_t creepBytes = platform::Network::CREEP_BYTES;
     /// The largest body, as it comes and as it unfolds.
     std::size_t answerBytes = platform::Network::LARGEST_DOWNLOAD;
+    /// What the bodies of all the answers under way may hold at once.
+    std::size_t answersBytes = 64 * 1024 * 1024;
 };
 
 /// HTTP/1.1 on Qt's sockets, read by the app itself, one request to a connection.
@@ -47,6 +49,7 @@ public:
 private:
     class Transfers;
     class Call;
+    class Room;
     struct Ask;
 
     void send(Ask ask, base::Callback<platform::Bytes> done);

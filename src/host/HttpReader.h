@@ -47,6 +47,8 @@ public:
     [[nodiscard]] int status() const { return _status; }
     /// Of the body, as it came, before it unfolds.
     [[nodiscard]] std::size_t bodyBytes() const { return _bodyBytes; }
+    /// What the body takes in memory, with the room set aside for a stated length.
+    [[nodiscard]] std::size_t heldBytes() const { return _body.capacity(); }
     /// Everything that came off the line.
     [[nodiscard]] std::size_t lineBytes() const { return _lineBytes; }
     /// The answer ended where its framing said, nothing came after it, and the server means to go on: the

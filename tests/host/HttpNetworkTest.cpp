@@ -709,6 +709,25 @@ TEST_F(EndlessAnswer, ManyAtOnceAreEachReadFromTheSystemNoFurtherThanOnePiecePas
     EXPECT_LE(bytesRead() - before, PEERS * (LARGEST_CALL + HttpReader::FRAMING_BYTES + PIECE));
 }
 
+TEST_F(EndlessAnswer, ManyAtOnceFromManyServersShareOneRoom) {
+    constexpr int PEERS = 40;
+    constexpr std::size_t LARGEST_DOWNLOAD = 4 * 1024 * 1024;
+    constexpr std::size_t ROOM = 4 * 1024 * 1024;
+    const std::string ok = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    std::vector<std::unique_ptr<EndlessPeer>> peers;
+    for (int peer = 0; peer < PEERS; ++peer)
+        peers.push_back(std::make_unique<EndlessPeer>(ok, chunkOf(std::string(0x10000, '\0'))));
+    HttpNetwork network{{.answerBytes = LARGEST_DOWNLOAD, .answersBytes = ROOM}};
+    const std::size_t before = bytesRead();
+    int failed = 0;
+    for (const auto& peer : peers)
+        network.get(peer->url, {this, [&failed](const Bytes& answer) { failed += !answer; }});
+    ASSERT_TRUE(waitUntil([&] { return failed == PEERS; }, std::chrono::seconds(60)));
+    // Each on its own would take its largest answer. What the app holds at once is the room; what it reads
+    // in all, as one answer gives up its room to another, a small share of what they would take.
+    EXPECT_LT(bytesRead() - before, PEERS * LARGEST_DOWNLOAD / 4);
+}
+
 /// A line of a few bytes a second: the server answers each request a latency after it came, with a module
 /// at that line's speed.
 class SlowLine : public test::QtFixture {
