@@ -29,12 +29,16 @@ std::string pathOf(int descriptor) {
     return std::filesystem::read_symlink(base::concat("/proc/self/fd/", descriptor), error).string();
 }
 
+/// Opened without waiting, as a FIFO's open would for a writer, and never as a terminal of this process.
+/// Reads of a regular file, the only kind that is served, do not heed the flag.
+constexpr int OPEN_FLAGS = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
 /// For a system without `openat2`: the file is opened as the path leads and then refused when it lies
 /// elsewhere than beneath the folder.
 int openCheckedBeneath(int folder, const std::string& path) {
     if (path.starts_with('/'))
         return -1;
-    const int descriptor = openat(folder, path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    const int descriptor = openat(folder, path.c_str(), OPEN_FLAGS);
     if (descriptor >= 0 && !pathOf(descriptor).starts_with(pathOf(folder) + '/')) {
         close(descriptor);
         return -1;
@@ -44,7 +48,7 @@ int openCheckedBeneath(int folder, const std::string& path) {
 
 int openBeneath(int folder, const std::string& path) {
     open_how how{};
-    how.flags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
+    how.flags = OPEN_FLAGS;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
     const long descriptor = syscall(SYS_openat2, folder, path.c_str(), &how, sizeof how);
     if (descriptor < 0 && errno == ENOSYS)

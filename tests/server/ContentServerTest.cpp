@@ -5,12 +5,16 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <fstream>
 
 namespace server {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -147,6 +151,15 @@ TEST_F(ContentServerTest, ServesNothingElse) {
     };
     for (const std::string& path : paths)
         EXPECT_EQ(get(path).status, 404) << path;
+}
+
+TEST_F(ContentServerTest, ServesNoFileThatIsNotRegularAndWaitsForNone) {
+    const fs::path pipe = site.folder / "files/ringtones/pipe.mp3";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    client.set_read_timeout(2s);
+    EXPECT_EQ(get("/files/ringtones/pipe.mp3").status, 404);
+    // A worker that waits in its open for a writer is let go, so that the server can end.
+    close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
 }
 
 TEST_F(ContentServerTest, TheLargestHonestCallsFitTheBodyLimit) {
