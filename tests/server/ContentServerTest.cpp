@@ -162,6 +162,20 @@ TEST_F(ContentServerTest, ServesNoFileThatIsNotRegularAndWaitsForNone) {
     close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
 }
 
+TEST_F(ContentServerTest, SendsAModuleCompressedAsItNowReadsThoughItWasRewrittenInPlace) {
+    const fs::path module = site.folder / "modules/water.xml";
+    const httplib::Headers gzip{{"Accept-Encoding", "gzip"}};
+    EXPECT_EQ(get("/pl/tips/home/water", gzip).body, "<data>woda</data>");
+    const auto written = fs::last_write_time(module);
+    std::fstream(module, std::ios::in | std::ios::out | std::ios::binary) << "<data>wody</data>";
+    // As a write within one tick of the system's coarse clock leaves it: the same file, size and time.
+    fs::last_write_time(module, written);
+
+    const auto rewritten = get("/pl/tips/home/water", gzip);
+    EXPECT_EQ(rewritten.get_header_value("Content-Encoding"), "gzip");
+    EXPECT_EQ(rewritten.body, "<data>wody</data>");
+}
+
 TEST_F(ContentServerTest, TheLargestHonestCallsFitTheBodyLimit) {
     // The forms' fields take 70 characters, and a character up to 4 bytes; a form has six addresses at most.
     std::string field;
