@@ -1,6 +1,7 @@
 #include "server/ContentServer.h"
 
 #include "base/Log.h"
+#include "server/RawConnection.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -107,6 +108,7 @@ TEST_F(ContentServerTest, AnswersOneRangeOfAFileAndAnythingElseWithTheWholeFile)
         std::string contentRange;
     } cases[] = {
         {"bytes=2-4", 206, "234", "bytes 2-4/10"},
+        {"bytes=5-5", 206, "5", "bytes 5-5/10"},
         {"bytes=7-", 206, "789", "bytes 7-9/10"},
         {"bytes=-3", 206, "789", "bytes 7-9/10"},
         {"bytes=-30", 206, "0123456789", "bytes 0-9/10"},
@@ -130,6 +132,17 @@ TEST_F(ContentServerTest, AnswersOneRangeOfAFileAndAnythingElseWithTheWholeFile)
         EXPECT_EQ(response.get_header_value("Content-Range"), contentRange) << range;
     }
     EXPECT_EQ(get("/files/ringtones/owl.mp3", {{"Range", "bytes=2-4"}, {"range", "bytes=2-4"}}).status, 200);
+}
+
+// A client that reads to the end of the connection sees every byte that was sent, past the stated length too.
+TEST_F(ContentServerTest, SendsNoByteOfAFileBeyondTheEndOfItsRange) {
+    for (const auto& [range, body] :
+         {std::pair{"bytes=2-4", "234"}, {"bytes=5-5", "5"}, {"bytes=0-0", "0"}}) {
+        const RawConnection connection(server.port());
+        connection.send(base::concat("GET /files/ringtones/owl.mp3 HTTP/1.1\r\nRange: ", range,
+                                     "\r\nConnection: close\r\n\r\n"));
+        EXPECT_EQ(base::afterFirst(connection.answer(), "\r\n\r\n"), body) << range;
+    }
 }
 
 TEST_F(ContentServerTest, ServesNothingElse) {
