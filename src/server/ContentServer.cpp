@@ -29,9 +29,7 @@ using HandlerResponse = httplib::Server::HandlerResponse;
 constexpr char GATEWAY_PATH[] = "/amf";
 constexpr char XML_TYPE[] = "application/xml; charset=utf-8";
 constexpr char HTML_TYPE[] = "text/html; charset=utf-8";
-constexpr int BAD_REQUEST = 400;
 constexpr int NOT_FOUND = 404;
-constexpr int PAYLOAD_TOO_LARGE = 413;
 constexpr int SERVER_ERROR = 500;
 
 constexpr char FILES_PATH[] = "/files/";
@@ -43,16 +41,23 @@ bool isServedMethod(std::string_view method) {
     return method == "GET" || method == "HEAD" || method == "POST";
 }
 
+/// The methods that the path takes, which a refusal of any other names.
+std::string_view allowedMethods(std::string_view path) {
+    return path == GATEWAY_PATH ? "POST" : "GET, HEAD";
+}
+
 /// Refuses, before any route sees it, a path that no file name can hold and a body for anything but the
 /// gateway.
 HandlerResponse screen(const Request& request, Response& response) {
     const bool isCall = request.method == "POST" && request.path == GATEWAY_PATH;
-    if (request.path.find('\0') != std::string::npos)
+    if (request.path.find('\0') != std::string::npos) {
         response.status = NOT_FOUND;
-    else if (request.method != "GET" && request.method != "HEAD" && !isCall)
+    } else if (request.method != "GET" && request.method != "HEAD" && !isCall) {
         response.status = METHOD_NOT_ALLOWED;
-    else
+        response.set_header("Allow", std::string(allowedMethods(request.path)));
+    } else {
         return HandlerResponse::Unhandled;
+    }
     return HandlerResponse::Handled;
 }
 
@@ -232,7 +237,8 @@ public:
             if (!connection.readHead())
                 return;
             if (!isServedMethod(connection.method())) {
-                connection.refuse(METHOD_NOT_ALLOWED);
+                connection.refuse(METHOD_NOT_ALLOWED,
+                                  base::concat("Allow: ", allowedMethods(connection.path())));
                 return;
             }
             // One request to a connection, so that no client keeps a worker between its requests.

@@ -33,6 +33,9 @@ inline constexpr std::size_t MAX_HEAD_BYTES = 64 * 1024;
 /// The body once it is unchunked and inflated. The largest honest call, a form of six addresses or a person
 /// with a push token, takes about 2 KiB.
 inline constexpr std::size_t MAX_BODY_BYTES = 8 * 1024;
+/// A line of a chunked body: a chunk's size with its extensions, or a trailer line. An honest one takes a few
+/// bytes.
+inline constexpr std::size_t MAX_CHUNK_LINE_BYTES = 4 * 1024;
 /// The whole request as it arrives, with the lines and the trailers of a chunked body.
 inline constexpr std::size_t MAX_REQUEST_BYTES = 512 * 1024;
 /// A `Range` header's value; a longer one is no single range, and the whole file is sent.
