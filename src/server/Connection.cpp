@@ -24,7 +24,10 @@ constexpr int HEADERS_TOO_LARGE = 431;
 constexpr int NOT_IMPLEMENTED = 501;
 /// What one receive takes at most.
 constexpr std::size_t RECEIVE_BYTES = 16 * 1024;
+/// The buffer that a connection keeps between its requests: enough for an honest head.
+constexpr std::size_t KEPT_BUFFER_BYTES = 2 * RECEIVE_BYTES;
 constexpr std::string_view LINE_END = "\r\n";
+constexpr std::string_view PERSISTENT_VERSION = "HTTP/1.1";
 
 std::string_view reasonOf(int status) {
     switch (status) {
@@ -101,11 +104,13 @@ void addressOf(int socket, std::string& ip, int& port, decltype(getsockname) nam
 
 } // namespace
 
-Connection::Connection(int socket, Clock::time_point accepted, const ConnectionLimits& limits, int stopping)
+Connection::Connection(int socket, Clock::time_point accepted, const ConnectionLimits& limits, int stopping,
+                       int crowded)
     : _socket(socket),
       _stopping(stopping),
+      _crowded(crowded),
       _limits(limits),
-      _accepted(accepted),
+      _awaited(accepted),
       _deadline(accepted + limits.deadline) {}
 
 Connection::~Connection() {
@@ -143,6 +148,33 @@ bool Connection::readHead() {
         if (receive() <= 0)
             return false;
     }
+}
+
+bool Connection::isKept() {
+    if (!_isKept) {
+        pollfd crowded{.fd = _crowded, .events = POLLIN, .revents = 0};
+        _isKept = _isPersistent && _framing.isEnded() && _read == _end && poll(&crowded, 1, 0) == 0;
+    }
+    return *_isKept;
+}
+
+bool Connection::endRequest(bool isAnswered) {
+    if (!isAnswered || !_isKept.value_or(false))
+        return false;
+    // What follows the request is the beginning of the next.
+    _buffer.erase(0, _end);
+    if (_buffer.capacity() > KEPT_BUFFER_BYTES)
+        _buffer.shrink_to_fit();
+    _read = 0;
+    _end = 0;
+    _received = _buffer.size();
+    _sent = 0;
+    _awaited = Clock::now();
+    _deadline = _awaited + _limits.deadline;
+    _isLaterRequest = true;
+    _range.reset();
+    _isKept.reset();
+    return true;
 }
 
 void Connection::refuse(int status, std::string_view header) {
@@ -206,8 +238,11 @@ void Connection::get_local_ip_and_port(std::string& ip, int& port) const {
 }
 
 bool Connection::await(short events, Clock::time_point until) const {
+    // A connection that waits for its next request gives way to those that wait for a worker.
+    const bool givesWay = _isLaterRequest && _received == 0;
     pollfd watched[] = {{.fd = _socket, .events = events, .revents = 0},
-                        {.fd = _stopping, .events = POLLIN, .revents = 0}};
+                        {.fd = _stopping, .events = POLLIN, .revents = 0},
+                        {.fd = givesWay ? _crowded : -1, .events = POLLIN, .revents = 0}};
     for (;;) {
         const auto left =
             std::chrono::ceil<std::chrono::milliseconds>(std::min(until, _deadline) - Clock::now());
@@ -216,12 +251,12 @@ bool Connection::await(short events, Clock::time_point until) const {
         const int ready = poll(watched, std::size(watched), static_cast<int>(left.count()));
         if (ready < 0 && isInterrupted())
             continue;
-        return ready > 0 && watched[0].revents != 0 && watched[1].revents == 0;
+        return ready > 0 && watched[0].revents != 0 && watched[1].revents == 0 && watched[2].revents == 0;
     }
 }
 
 Connection::Clock::time_point Connection::readableUntil() const {
-    return _received == 0 ? _accepted + _limits.idle : Clock::now() + _limits.silence;
+    return _received == 0 ? _awaited + _limits.idle : Clock::now() + _limits.silence;
 }
 
 ssize_t Connection::receive() {
@@ -257,6 +292,7 @@ int Connection::readFields(std::size_t blankLine) {
     _method = base::beforeFirst(requestLine, " ");
     const std::string_view target = base::beforeFirst(base::afterFirst(requestLine, " "), " ");
     _path = base::beforeFirst(target, "?");
+    _isPersistent = base::afterFirst(base::afterFirst(requestLine, " "), " ") == PERSISTENT_VERSION;
 
     std::optional<std::uint64_t> length;
     std::size_t codingLines = 0;
@@ -281,6 +317,10 @@ int Connection::readFields(std::size_t blankLine) {
             ++codingLines;
             for (std::string& coding : listOf(value))
                 codings.push_back(std::move(coding));
+        } else if (name == "connection") {
+            const auto options = listOf(value);
+            if (std::find(options.begin(), options.end(), "close") != options.end())
+                _isPersistent = false;
         }
     }
 

@@ -7,9 +7,10 @@
 namespace server {
 
 struct ConnectionLimits {
-    /// A connection is cut this long after it was accepted, done or not: it carries one request.
+    /// Each request of a connection is awaited from the accept for the first, and from the end of the answer
+    /// before it for each later one. It is cut this long after, done or not.
     std::chrono::milliseconds deadline{10'000};
-    /// How long after it was accepted a connection may wait before its request begins.
+    /// How long a connection may wait for its next request to begin, before it is closed.
     std::chrono::milliseconds idle{1'000};
     /// How long a request may fall silent once it has begun.
     std::chrono::milliseconds silence{2'000};

@@ -73,10 +73,13 @@ Listener::Listener(int port, ConnectionLimits limits, Serve serve)
       _serve(std::move(serve)),
       _listening(listeningSocket(port)),
       _stopping(eventfd(0, EFD_CLOEXEC)),
+      _crowded(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       _port(portOf(_listening)) {
-    if (_stopping < 0) {
-        close(_listening);
-        throw std::runtime_error("cannot make the signal that stops the server");
+    if (_stopping < 0 || _crowded < 0) {
+        for (const int descriptor : {_listening, _stopping, _crowded})
+            if (descriptor >= 0)
+                close(descriptor);
+        throw std::runtime_error("cannot make the signals that stop the server and tell of a crowd");
     }
     try {
         start();
@@ -130,6 +133,7 @@ void Listener::stop() {
         close(accepted.socket);
     close(_listening);
     close(_stopping);
+    close(_crowded);
 }
 
 void Listener::acceptConnections() {
@@ -165,6 +169,7 @@ void Listener::admit(int socket) {
             if (_held < 2 * _limits.workers) {
                 _waiting.push_back(accepted);
                 ++_held;
+                noteQueue();
                 _queued.notify_one();
                 return;
             }
@@ -188,6 +193,7 @@ std::optional<Clock::time_point> Listener::refuseOverdue() {
                 overdue[count++] = _waiting.front();
                 --_held;
             }
+            noteQueue();
             if (!_waiting.empty())
                 firstOverdue = _waiting.front().at + _limits.wait;
         }
@@ -206,14 +212,27 @@ void Listener::serveConnections() {
             return;
         const Accepted accepted = _waiting.front();
         _waiting.pop_front();
+        noteQueue();
         lock.unlock();
         {
-            Connection connection(accepted.socket, accepted.at, _limits, _stopping);
+            Connection connection(accepted.socket, accepted.at, _limits, _stopping, _crowded);
             _serve(connection);
         }
         lock.lock();
         --_held;
     }
+}
+
+void Listener::noteQueue() {
+    const bool isCrowded = !_waiting.empty();
+    if (isCrowded == _isCrowded)
+        return;
+    eventfd_t count = 0;
+    if (isCrowded)
+        eventfd_write(_crowded, 1);
+    else
+        eventfd_read(_crowded, &count);
+    _isCrowded = isCrowded;
 }
 
 void Listener::refuse(Accepted accepted) const {

@@ -13,10 +13,11 @@
 
 namespace server {
 
-/// Accepts connections on a loopback port and gives each to one of a fixed number of workers. A connection
-/// that finds no worker free within its wait is answered 503 and closed, so that a crowd of slow clients
-/// holds up nobody else for longer than that; and so is one that finds every worker busy
-/// and as many connections waiting.
+/// Accepts connections on a loopback port and gives each to one of a fixed number of workers, which keeps it
+/// for as many requests as it carries. A connection that finds no worker free within its wait is answered
+/// 503 and closed, so that a crowd of slow clients holds up nobody else for longer than that; and so is one
+/// that finds every worker busy and as many connections waiting. While any connection waits, a connection
+/// that waits for its next request gives up its worker.
 class Listener {
 public:
     using Serve = std::function<void(Connection&)>;
@@ -49,11 +50,16 @@ private:
     std::optional<Connection::Clock::time_point> refuseOverdue();
     void serveConnections();
     void refuse(Accepted accepted) const;
+    /// Makes `_crowded` say whether any connection waits for a worker. Called under the lock whenever the
+    /// queue changes.
+    void noteQueue();
 
     const ConnectionLimits _limits;
     const Serve _serve;
     const int _listening;
     const int _stopping;
+    /// Readable while a connection waits for a worker.
+    const int _crowded;
     int _port = 0;
 
     std::mutex _mutex;
@@ -62,6 +68,7 @@ private:
     std::deque<Accepted> _waiting;
     /// The connections that wait or are served.
     std::size_t _held = 0;
+    bool _isCrowded = false;
     bool _isStopping = false;
 
     /// Started with a stack of their own size, which the standard threads cannot be given.
