@@ -169,7 +169,7 @@ void Listener::admit(int socket) {
             if (_held < 2 * _limits.workers) {
                 _waiting.push_back(accepted);
                 ++_held;
-                noteQueue();
+                noteCrowd();
                 _queued.notify_one();
                 return;
             }
@@ -193,7 +193,7 @@ std::optional<Clock::time_point> Listener::refuseOverdue() {
                 overdue[count++] = _waiting.front();
                 --_held;
             }
-            noteQueue();
+            noteCrowd();
             if (!_waiting.empty())
                 firstOverdue = _waiting.front().at + _limits.wait;
         }
@@ -212,7 +212,6 @@ void Listener::serveConnections() {
             return;
         const Accepted accepted = _waiting.front();
         _waiting.pop_front();
-        noteQueue();
         lock.unlock();
         {
             Connection connection(accepted.socket, accepted.at, _limits, _stopping, _crowded);
@@ -220,11 +219,13 @@ void Listener::serveConnections() {
         }
         lock.lock();
         --_held;
+        noteCrowd();
     }
 }
 
-void Listener::noteQueue() {
-    const bool isCrowded = !_waiting.empty();
+void Listener::noteCrowd() {
+    // A connection that waits while a worker is free has its worker in a moment.
+    const bool isCrowded = _held > _workers.size();
     if (isCrowded == _isCrowded)
         return;
     eventfd_t count = 0;

@@ -16,8 +16,8 @@ namespace server {
 /// Accepts connections on a loopback port and gives each to one of a fixed number of workers, which keeps it
 /// for as many requests as it carries. A connection that finds no worker free within its wait is answered
 /// 503 and closed, so that a crowd of slow clients holds up nobody else for longer than that; and so is one
-/// that finds every worker busy and as many connections waiting. While any connection waits, a connection
-/// that waits for its next request gives up its worker.
+/// that finds every worker busy and as many connections waiting. While a connection waits with every worker
+/// busy, a connection that waits for its next request gives up its worker.
 class Listener {
 public:
     using Serve = std::function<void(Connection&)>;
@@ -50,15 +50,15 @@ private:
     std::optional<Connection::Clock::time_point> refuseOverdue();
     void serveConnections();
     void refuse(Accepted accepted) const;
-    /// Makes `_crowded` say whether any connection waits for a worker. Called under the lock whenever the
-    /// queue changes.
-    void noteQueue();
+    /// Makes `_crowded` say whether a connection waits for a worker while every worker is busy. Called under
+    /// the lock whenever the count of connections held changes.
+    void noteCrowd();
 
     const ConnectionLimits _limits;
     const Serve _serve;
     const int _listening;
     const int _stopping;
-    /// Readable while a connection waits for a worker.
+    /// Readable while a connection waits for a worker and none is free.
     const int _crowded;
     int _port = 0;
 

@@ -244,5 +244,23 @@ TEST(KeptConnectionCrowd, AConnectionGivesUpItsWorkerToOneThatWaitsForIt) {
     }
 }
 
+// A connection waits in the queue for a moment even when a worker is free.
+TEST(KeptConnectionCrowd, AConnectionKeepsItsWorkerWhileOthersFindWorkersFree) {
+    const Folder folder;
+    const ContentServer server(folder.path, 0, {.idle = 30s, .workers = 4});
+    const RawConnection kept(server.port());
+    std::string pending;
+    kept.send("GET /files/owl.mp3 HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(readAnswer(kept, pending).body, OWL);
+    for (int i = 0; i < 100; ++i) {
+        const RawConnection other(server.port());
+        other.send("GET /files/owl.mp3 HTTP/1.1\r\nConnection: close\r\n\r\n");
+        std::string otherPending;
+        EXPECT_EQ(readAnswer(other, otherPending).body, OWL);
+    }
+    kept.send("GET /files/owl.mp3 HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(readAnswer(kept, pending).body, OWL);
+}
+
 } // namespace
 } // namespace server
