@@ -3,9 +3,11 @@
 #include "base/Text.h"
 
 #include <arpa/inet.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/eventfd.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -25,6 +27,11 @@ using namespace std::chrono_literals;
 constexpr std::chrono::milliseconds REST_WITHOUT_RESOURCES = 100ms;
 /// How many overdue connections are taken from the queue at a time.
 constexpr std::size_t OVERDUE_BATCH = 64;
+/// How long the server is idle before it gives freed memory back: long enough to pass between the
+/// requests of one client.
+constexpr std::chrono::milliseconds REST = 2s;
+/// Room beneath a frame for the calls that it makes.
+constexpr std::uintptr_t CALLS_BYTES = 4 * 1024;
 
 int listeningSocket(int port) {
     const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -54,8 +61,9 @@ int portOf(int socket) {
     return ntohs(address.sin_port);
 }
 
-/// How long a poll may wait to reach the time: for ever without one.
-int pollTimeout(std::optional<Clock::time_point> until) {
+/// How long a poll may wait to reach the first of the times: for ever without one.
+int pollTimeout(std::optional<Clock::time_point> one, std::optional<Clock::time_point> other) {
+    const auto until = one && other ? std::min(*one, *other) : one ? one : other;
     if (!until)
         return -1;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - Clock::now());
@@ -64,6 +72,25 @@ int pollTimeout(std::optional<Clock::time_point> until) {
 
 bool isOutOfResources(int error) {
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
+
+/// Gives back to the system the pages of the calling thread's stack beneath the frames in use, which a deep
+/// call once took and the thread would otherwise hold for as long as it lives. They come back as zeroes when
+/// it next calls that deep.
+void releaseStackBeneath() {
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+        return;
+    void* lowest = nullptr;
+    std::size_t size = 0;
+    pthread_attr_getstack(&attributes, &lowest, &size);
+    pthread_attr_destroy(&attributes);
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    // The frame's own address, not a local's, which a sanitiser may keep elsewhere.
+    const std::uintptr_t inUse = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) - CALLS_BYTES;
+    const std::uintptr_t end = inUse & ~(page - 1);
+    if (end > reinterpret_cast<std::uintptr_t>(lowest))
+        madvise(lowest, end - reinterpret_cast<std::uintptr_t>(lowest), MADV_DONTNEED);
 }
 
 } // namespace
@@ -141,7 +168,7 @@ void Listener::acceptConnections() {
                         {.fd = _stopping, .events = POLLIN, .revents = 0}};
     const auto& [listening, stopping] = watched;
     for (;;) {
-        const int ready = poll(watched, std::size(watched), pollTimeout(refuseOverdue()));
+        const int ready = poll(watched, std::size(watched), pollTimeout(refuseOverdue(), restIfIdle()));
         if (ready > 0 && stopping.revents != 0)
             return;
         if (ready > 0 && listening.revents != 0)
@@ -169,6 +196,7 @@ void Listener::admit(int socket) {
             if (_held < 2 * _limits.workers) {
                 _waiting.push_back(accepted);
                 ++_held;
+                _isRested = false;
                 noteCrowd();
                 _queued.notify_one();
                 return;
@@ -194,6 +222,8 @@ std::optional<Clock::time_point> Listener::refuseOverdue() {
                 --_held;
             }
             noteCrowd();
+            if (count > 0 && _held == 0)
+                _idleSince = now;
             if (!_waiting.empty())
                 firstOverdue = _waiting.front().at + _limits.wait;
         }
@@ -206,10 +236,18 @@ std::optional<Clock::time_point> Listener::refuseOverdue() {
 
 void Listener::serveConnections() {
     std::unique_lock lock(_mutex);
+    std::uint64_t rests = _rests;
     for (;;) {
-        _queued.wait(lock, [this] { return _isStopping || !_waiting.empty(); });
+        _queued.wait(lock, [&] { return _isStopping || !_waiting.empty() || rests != _rests; });
         if (_isStopping)
             return;
+        if (_waiting.empty()) {
+            rests = _rests;
+            lock.unlock();
+            releaseStackBeneath();
+            lock.lock();
+            continue;
+        }
         const Accepted accepted = _waiting.front();
         _waiting.pop_front();
         lock.unlock();
@@ -218,7 +256,8 @@ void Listener::serveConnections() {
             _serve(connection);
         }
         lock.lock();
-        --_held;
+        if (--_held == 0)
+            _idleSince = Clock::now();
         noteCrowd();
     }
 }
@@ -234,6 +273,24 @@ void Listener::noteCrowd() {
     else
         eventfd_read(_crowded, &count);
     _isCrowded = isCrowded;
+}
+
+std::optional<Clock::time_point> Listener::restIfIdle() {
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_isRested)
+            return std::nullopt;
+        const auto now = Clock::now();
+        if (_held > 0 || now < _idleSince + REST)
+            return (_held > 0 ? now : _idleSince) + REST;
+        _isRested = true;
+        ++_rests;
+    }
+    _queued.notify_all();
+    // A crowd leaves the memory that it took free but held by the process, in pieces among what is still
+    // used, and only this hands it back.
+    malloc_trim(0);
+    return std::nullopt;
 }
 
 void Listener::refuse(Accepted accepted) const {
