@@ -200,6 +200,11 @@ TEST_F(KeptConnection, EndsWithTheAnswerToARequestThatItCannotBeSureToHaveReadTo
         {"a body that no route reads", "POST /pl/ HTTP/1.1\r\nContent-Length: 5\r\n\r\nabcde", 405},
         {"a call past its bound",
          "POST /amf HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk + chunk + chunk, 413},
+        // The library reads a size of "0x5" as 5, where a stricter reader sees none.
+        {"a chunk size that readers could read apart",
+         "POST /amf HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0x5\r\nhello\r\n0\r\n\r\n", 400},
+        {"a chunk without its line end",
+         "POST /amf HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\naX\r\n0\r\n\r\n", 400},
         {"a request that ends the connection", "GET /pl/ HTTP/1.1\r\nConnection: keep-alive, close\r\n\r\n",
          200},
         {"an HTTP/1.0 request", "GET /pl/ HTTP/1.0\r\n\r\n", 200},
