@@ -3,7 +3,9 @@
 #include "base/Text.h"
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,6 +26,8 @@ constexpr int HEADERS_TOO_LARGE = 431;
 constexpr int NOT_IMPLEMENTED = 501;
 /// What one receive takes at most.
 constexpr std::size_t RECEIVE_BYTES = 16 * 1024;
+/// How often a connection looks whether its answer has been taken.
+constexpr std::chrono::milliseconds DELIVERY_CHECK{20};
 /// The buffer that a connection keeps between its requests: enough for an honest head.
 constexpr std::size_t KEPT_BUFFER_BYTES = 2 * RECEIVE_BYTES;
 constexpr std::string_view LINE_END = "\r\n";
@@ -159,7 +163,7 @@ bool Connection::isKept() {
 }
 
 bool Connection::endRequest(bool isAnswered) {
-    if (!isAnswered || !_isKept.value_or(false))
+    if (!isAnswered || !_isKept.value_or(false) || !awaitDelivery())
         return false;
     // What follows the request is the beginning of the next.
     _buffer.erase(0, _end);
@@ -174,6 +178,25 @@ bool Connection::endRequest(bool isAnswered) {
     _isLaterRequest = true;
     _range.reset();
     _isKept.reset();
+    return true;
+}
+
+bool Connection::awaitDelivery() const {
+    pollfd watched[] = {{.fd = _socket, .events = POLLIN, .revents = 0},
+                        {.fd = _stopping, .events = POLLIN, .revents = 0},
+                        {.fd = _crowded, .events = POLLIN, .revents = 0}};
+    for (int unsent = 0; ioctl(_socket, SIOCOUTQ, &unsent) == 0 && unsent > 0;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(_deadline - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        const int ready =
+            poll(watched, std::size(watched), static_cast<int>(std::min(left, DELIVERY_CHECK).count()));
+        if (ready < 0 && !isInterrupted())
+            return false;
+        // The next request may begin before the client has acknowledged all of the answer.
+        if (ready > 0)
+            return watched[0].revents != 0 && watched[1].revents == 0 && watched[2].revents == 0;
+    }
     return true;
 }
 

@@ -53,7 +53,7 @@ public:
     /// nothing else and no connection waits for a worker.
     bool isKept();
     /// Ends the request whose answer has been written, whole or not, and readies the connection for the
-    /// next one. False when the connection ends here.
+    /// next one once the client has taken the answer. False when the connection ends here.
     bool endRequest(bool isAnswered);
     /// Answers with a status alone, and a header line when given, unless part of an answer has been sent.
     void refuse(int status, std::string_view header = {});
@@ -70,6 +70,9 @@ private:
     /// Whether the socket is ready for `events` before `until`, the deadline at the latest.
     bool await(short events, Clock::time_point until) const;
     Clock::time_point readableUntil() const;
+    /// Waits until the client has taken the whole answer, or begins to send again, by the deadline at most:
+    /// false when the connection should end. Until then the answer is still on its way, not idle.
+    bool awaitDelivery() const;
     /// Appends what has arrived to the buffer: the count of bytes, 0 at the end of the stream, -1 when the
     /// connection fails, falls silent, outstays its deadline or goes past the bounds of a request.
     ssize_t receive();

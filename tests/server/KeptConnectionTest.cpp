@@ -190,6 +190,21 @@ TEST(KeptConnectionTimes, EachRequestHasItsOwnDeadlineAndIdleTime) {
     }
 }
 
+// The answer waits in the connection's queue while the client reads nothing, as it would on a slow line.
+TEST(KeptConnectionTimes, TheIdleTimeBeginsOnceTheClientHasTakenTheAnswer) {
+    const Folder folder;
+    const std::string large(1024 * 1024, 'a');
+    std::ofstream(folder.path / "files/large.bin") << large;
+    const ContentServer server(folder.path, 0, {.deadline = 30s, .idle = 300ms, .silence = 30s});
+    const RawConnection connection(server.port());
+    connection.send("GET /files/large.bin HTTP/1.1\r\n\r\n");
+    std::this_thread::sleep_for(1s);
+    std::string pending;
+    EXPECT_EQ(readAnswer(connection, pending).body, large);
+    connection.send("GET /files/owl.mp3 HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(readAnswer(connection, pending).body, OWL);
+}
+
 TEST_F(KeptConnection, EndsWithTheAnswerToARequestThatItCannotBeSureToHaveReadToItsEnd) {
     const std::string chunk = "1000\r\n" + std::string(0x1000, 'a') + "\r\n";
     const struct {
