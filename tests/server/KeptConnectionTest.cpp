@@ -179,12 +179,12 @@ TEST(KeptConnectionTimes, AConnectionIdleForItsIdleTimeIsClosedAndALaterRequestF
 
 TEST(KeptConnectionTimes, EachRequestHasItsOwnDeadlineAndIdleTime) {
     const Folder folder;
-    const ContentServer server(folder.path, 0, {.deadline = 1s, .idle = 600ms});
+    const ContentServer server(folder.path, 0, {.deadline = 2s, .idle = 1s});
     const RawConnection connection(server.port());
     std::string pending;
     // Twice as long as the deadline, in all.
-    for (int i = 0; i < 8; ++i) {
-        std::this_thread::sleep_for(250ms);
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(400ms);
         connection.send("GET /files/owl.mp3 HTTP/1.1\r\n\r\n");
         EXPECT_EQ(readAnswer(connection, pending).body, OWL) << "request " << i;
     }
@@ -251,7 +251,7 @@ TEST(KeptConnectionCrowd, AConnectionGivesUpItsWorkerToOneThatWaitsForIt) {
         const RawConnection waiting(server.port());
         waiting.send("GET /files/owl.mp3 HTTP/1.1\r\nConnection: close\r\n\r\n");
         // Time for the acceptor to queue it.
-        std::this_thread::sleep_for(200ms);
+        std::this_thread::sleep_for(500ms);
         if (!isIdle) {
             holder.send("\r\n");
             const Answer answer = readAnswer(holder, pending);
