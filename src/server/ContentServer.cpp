@@ -29,9 +29,7 @@ using HandlerResponse = httplib::Server::HandlerResponse;
 constexpr char GATEWAY_PATH[] = "/amf";
 constexpr char XML_TYPE[] = "application/xml; charset=utf-8";
 constexpr char HTML_TYPE[] = "text/html; charset=utf-8";
-constexpr int BAD_REQUEST = 400;
 constexpr int NOT_FOUND = 404;
-constexpr int PAYLOAD_TOO_LARGE = 413;
 constexpr int SERVER_ERROR = 500;
 
 constexpr char FILES_PATH[] = "/files/";
@@ -43,16 +41,26 @@ bool isServedMethod(std::string_view method) {
     return method == "GET" || method == "HEAD" || method == "POST";
 }
 
+/// The methods that the path takes, which a refusal of any other names.
+std::string_view allowedMethods(std::string_view path) {
+    return path == GATEWAY_PATH ? "POST" : "GET, HEAD";
+}
+
+/// The connection that this worker serves, for the head of its answer to say whether it stays open.
+thread_local Connection* servedConnection = nullptr;
+
 /// Refuses, before any route sees it, a path that no file name can hold and a body for anything but the
 /// gateway.
 HandlerResponse screen(const Request& request, Response& response) {
     const bool isCall = request.method == "POST" && request.path == GATEWAY_PATH;
-    if (request.path.find('\0') != std::string::npos)
+    if (request.path.find('\0') != std::string::npos) {
         response.status = NOT_FOUND;
-    else if (request.method != "GET" && request.method != "HEAD" && !isCall)
+    } else if (request.method != "GET" && request.method != "HEAD" && !isCall) {
         response.status = METHOD_NOT_ALLOWED;
-    else
+        response.set_header("Allow", std::string(allowedMethods(request.path)));
+    } else {
         return HandlerResponse::Unhandled;
+    }
     return HandlerResponse::Handled;
 }
 
@@ -193,9 +201,20 @@ void routeGateway(httplib::Server& http, ZokService& service, SharedAllowance& d
     });
 }
 
-void configure(httplib::Server& http) {
+void configure(httplib::Server& http, std::chrono::milliseconds idle) {
     http.set_payload_max_length(MAX_BODY_BYTES);
     http.set_pre_routing_handler(screen);
+    // The connection, not the library, knows whether it is kept.
+    const std::string keptFor =
+        base::concat("timeout=", std::chrono::floor<std::chrono::seconds>(idle).count());
+    http.set_post_routing_handler([keptFor](const Request&, Response& response) {
+        response.headers.erase("Connection");
+        response.headers.erase("Keep-Alive");
+        if (servedConnection && servedConnection->isKept())
+            response.set_header("Keep-Alive", keptFor);
+        else
+            response.set_header("Connection", "close");
+    });
     // A fault inside a route is the server's own, and its text stays inside. Memory that runs out is
     // the server's state of the moment, not a fault.
     http.set_exception_handler([](const Request&, Response& response, const std::exception_ptr& error) {
@@ -219,34 +238,40 @@ public:
         // The library streams an answer only while it takes itself for listening, on a socket of its own
         // that it would close when told to stop. The listening here is the listener's, and it never is.
         svr_sock_ = LISTENING_ELSEWHERE;
-        configure(*this);
+        configure(*this, limits.idle);
         routeGateway(*this, service, _decoding, limits.wait);
         routePayments(*this);
         routeContent(*this, _folder, folder); // Last, as it takes every path that is left.
     }
 
-    /// Answers the one request that the connection carries. Memory that runs out on the way refuses the
-    /// request, and the other connections go on.
+    /// Answers the requests that the connection carries, one after another. Memory that runs out on the way
+    /// refuses the request and ends the connection, and the other connections go on.
     void serve(Connection& connection) {
+        servedConnection = &connection;
         try {
-            if (!connection.readHead())
-                return;
-            if (!isServedMethod(connection.method())) {
-                connection.refuse(METHOD_NOT_ALLOWED);
-                return;
+            while (connection.readHead()) {
+                if (!isServedMethod(connection.method())) {
+                    connection.refuse(METHOD_NOT_ALLOWED,
+                                      base::concat("Allow: ", allowedMethods(connection.path())));
+                    break;
+                }
+                // Each answer says for itself whether the connection stays open.
+                const bool isLastRequest = false;
+                bool isClosedByClient = false;
+                const bool isAnswered = process_request(
+                    connection, isLastRequest, isClosedByClient, [&connection](Request& request) {
+                        // The library never sees a `Range` header of the client's: only the one range that
+                        // the connection has read, for the routes to answer.
+                        if (connection.range())
+                            request.set_header("Range", *connection.range());
+                    });
+                if (!connection.endRequest(isAnswered))
+                    break;
             }
-            // One request to a connection, so that no client keeps a worker between its requests.
-            const bool isLastRequest = true;
-            bool isClosedByClient = false;
-            // The library never sees a `Range` header of the client's: only the one range that the
-            // connection has read, for the routes to answer.
-            process_request(connection, isLastRequest, isClosedByClient, [&connection](Request& request) {
-                if (connection.range())
-                    request.set_header("Range", *connection.range());
-            });
         } catch (const std::bad_alloc&) {
             connection.refuse(SERVICE_UNAVAILABLE);
         }
+        servedConnection = nullptr;
     }
 
 private:

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -29,12 +30,16 @@ std::string pathOf(int descriptor) {
     return std::filesystem::read_symlink(base::concat("/proc/self/fd/", descriptor), error).string();
 }
 
+/// Opened without waiting, as a FIFO's open would for a writer, and never as a terminal of this process.
+/// Reads of a regular file, the only kind that is served, do not heed the flag.
+constexpr int OPEN_FLAGS = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
 /// For a system without `openat2`: the file is opened as the path leads and then refused when it lies
 /// elsewhere than beneath the folder.
 int openCheckedBeneath(int folder, const std::string& path) {
     if (path.starts_with('/'))
         return -1;
-    const int descriptor = openat(folder, path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    const int descriptor = openat(folder, path.c_str(), OPEN_FLAGS);
     if (descriptor >= 0 && !pathOf(descriptor).starts_with(pathOf(folder) + '/')) {
         close(descriptor);
         return -1;
@@ -44,7 +49,7 @@ int openCheckedBeneath(int folder, const std::string& path) {
 
 int openBeneath(int folder, const std::string& path) {
     open_how how{};
-    how.flags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
+    how.flags = OPEN_FLAGS;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
     const long descriptor = syscall(SYS_openat2, folder, path.c_str(), &how, sizeof how);
     if (descriptor < 0 && errno == ENOSYS)
@@ -81,21 +86,18 @@ std::string gzipped(std::string_view bytes) {
     return encoded;
 }
 
+/// What the file holds now, to its end, which may have moved since it was opened.
 std::optional<std::string> contentsOf(const OpenFile& file) {
-    std::string bytes(file.size(), '\0');
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t count =
-            pread(file.descriptor(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (count <= 0)
+    std::string bytes;
+    bytes.reserve(file.size());
+    char piece[PIECE_BYTES];
+    for (ssize_t count = 0;
+         (count = pread(file.descriptor(), piece, sizeof piece, static_cast<off_t>(bytes.size()))) != 0;) {
+        if (count < 0)
             return std::nullopt;
-        done += static_cast<std::size_t>(count);
+        bytes.append(piece, static_cast<std::size_t>(count));
     }
     return bytes;
-}
-
-bool isSameFile(const struct stat& one, const struct stat& other) {
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino && one.st_size == other.st_size &&
-           one.st_mtim.tv_sec == other.st_mtim.tv_sec && one.st_mtim.tv_nsec == other.st_mtim.tv_nsec;
 }
 
 } // namespace
@@ -109,7 +111,8 @@ std::shared_ptr<const OpenFile> OpenFile::beneath(int folder, std::string_view p
         close(descriptor);
         return nullptr;
     }
-    return std::shared_ptr<const OpenFile>(new OpenFile(descriptor, status));
+    return std::shared_ptr<const OpenFile>(
+        new OpenFile(descriptor, static_cast<std::uint64_t>(status.st_size)));
 }
 
 int OpenFile::openFolder(const std::filesystem::path& folder) {
@@ -193,17 +196,15 @@ bool acceptsGzip(const httplib::Request& request) {
 
 std::shared_ptr<const std::string> GzipFiles::of(const OpenFile& file, const std::string& key) {
     const std::scoped_lock lock(_mutex);
-    const auto kept = _encoded.find(key);
-    if (kept != _encoded.end() && isSameFile(kept->second.status, file.status()))
-        return kept->second.bytes;
-    if (kept != _encoded.end())
-        _encoded.erase(kept);
-    const auto bytes = contentsOf(file);
+    auto bytes = contentsOf(file);
     if (!bytes)
         return nullptr;
-    auto encoded = std::make_shared<const std::string>(gzipped(*bytes));
-    _encoded[key] = {.status = file.status(), .bytes = encoded};
-    return encoded;
+    Encoded& kept = _encoded[key];
+    if (!kept.encoded || kept.plain != *bytes) {
+        auto encoded = std::make_shared<const std::string>(gzipped(*bytes));
+        kept = {.plain = std::move(*bytes), .encoded = std::move(encoded)};
+    }
+    return kept.encoded;
 }
 
 void answerWithBytes(httplib::Response& response, std::shared_ptr<const std::string> bytes,

@@ -2,8 +2,6 @@
 
 #include <httplib.h>
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -31,14 +29,14 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
 
     int descriptor() const { return _descriptor; }
-    const struct stat& status() const { return _status; }
-    std::uint64_t size() const { return static_cast<std::uint64_t>(_status.st_size); }
+    /// Its size when it was opened.
+    std::uint64_t size() const { return _size; }
 
 private:
-    OpenFile(int descriptor, const struct stat& status) : _descriptor(descriptor), _status(status) {}
+    OpenFile(int descriptor, std::uint64_t size) : _descriptor(descriptor), _size(size) {}
 
     int _descriptor;
-    struct stat _status;
+    std::uint64_t _size;
 };
 
 /// What a request's `Range` header asks of a file of `size` bytes: the whole file for none, or for one
@@ -60,17 +58,18 @@ void answerWithFile(const httplib::Request& request, httplib::Response& response
 /// Whether the request's `Accept-Encoding` takes gzip.
 bool acceptsGzip(const httplib::Request& request);
 
-/// The files, gzip-encoded, each kept until it changes. A file is encoded by one request at a time, so
-/// that a crowd asking for it holds one encoder and one copy.
+/// The files, gzip-encoded, each kept with the bytes that it was made from. A file is read whole for every
+/// answer, as a write in place may leave its size and times as they were, and encoded again when its bytes
+/// have changed; by one request at a time, so that a crowd asking for it holds one encoder and one copy.
 class GzipFiles {
 public:
-    /// The file's bytes gzip-encoded, or nothing when they cannot be read.
+    /// The file's present bytes gzip-encoded, or nothing when they cannot be read.
     std::shared_ptr<const std::string> of(const OpenFile& file, const std::string& key);
 
 private:
     struct Encoded {
-        struct stat status;
-        std::shared_ptr<const std::string> bytes;
+        std::string plain;
+        std::shared_ptr<const std::string> encoded;
     };
 
     std::mutex _mutex;

@@ -7,9 +7,10 @@
 namespace server {
 
 struct ConnectionLimits {
-    /// A connection is cut this long after it was accepted, done or not: it carries one request.
+    /// Each request of a connection is awaited from the accept for the first, and from the end of the answer
+    /// before it for each later one. It is cut this long after, done or not.
     std::chrono::milliseconds deadline{10'000};
-    /// How long after it was accepted a connection may wait before its request begins.
+    /// How long a connection may wait for its next request to begin, before it is closed.
     std::chrono::milliseconds idle{1'000};
     /// How long a request may fall silent once it has begun.
     std::chrono::milliseconds silence{2'000};
@@ -33,6 +34,9 @@ inline constexpr std::size_t MAX_HEAD_BYTES = 64 * 1024;
 /// The body once it is unchunked and inflated. The largest honest call, a form of six addresses or a person
 /// with a push token, takes about 2 KiB.
 inline constexpr std::size_t MAX_BODY_BYTES = 8 * 1024;
+/// A line of a chunked body: a chunk's size with its extensions, or a trailer line. An honest one takes a few
+/// bytes.
+inline constexpr std::size_t MAX_CHUNK_LINE_BYTES = 4 * 1024;
 /// The whole request as it arrives, with the lines and the trailers of a chunked body.
 inline constexpr std::size_t MAX_REQUEST_BYTES = 512 * 1024;
 /// A `Range` header's value; a longer one is no single range, and the whole file is sent.

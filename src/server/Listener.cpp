@@ -3,9 +3,11 @@
 #include "base/Text.h"
 
 #include <arpa/inet.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/eventfd.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -25,6 +27,11 @@ using namespace std::chrono_literals;
 constexpr std::chrono::milliseconds REST_WITHOUT_RESOURCES = 100ms;
 /// How many overdue connections are taken from the queue at a time.
 constexpr std::size_t OVERDUE_BATCH = 64;
+/// How long the server is idle before it gives freed memory back: long enough to pass between the
+/// requests of one client.
+constexpr std::chrono::milliseconds REST = 2s;
+/// Room beneath a frame for the calls that it makes.
+constexpr std::uintptr_t CALLS_BYTES = 4 * 1024;
 
 int listeningSocket(int port) {
     const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -54,8 +61,9 @@ int portOf(int socket) {
     return ntohs(address.sin_port);
 }
 
-/// How long a poll may wait to reach the time: for ever without one.
-int pollTimeout(std::optional<Clock::time_point> until) {
+/// How long a poll may wait to reach the first of the times: for ever without one.
+int pollTimeout(std::optional<Clock::time_point> one, std::optional<Clock::time_point> other) {
+    const auto until = one && other ? std::min(*one, *other) : one ? one : other;
     if (!until)
         return -1;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - Clock::now());
@@ -66,6 +74,25 @@ bool isOutOfResources(int error) {
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
 }
 
+/// Gives back to the system the pages of the calling thread's stack beneath the frames in use, which a deep
+/// call once took and the thread would otherwise hold for as long as it lives. They come back as zeroes when
+/// it next calls that deep.
+void releaseStackBeneath() {
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+        return;
+    void* lowest = nullptr;
+    std::size_t size = 0;
+    pthread_attr_getstack(&attributes, &lowest, &size);
+    pthread_attr_destroy(&attributes);
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    // The frame's own address, not a local's, which a sanitiser may keep elsewhere.
+    const std::uintptr_t inUse = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) - CALLS_BYTES;
+    const std::uintptr_t end = inUse & ~(page - 1);
+    if (end > reinterpret_cast<std::uintptr_t>(lowest))
+        madvise(lowest, end - reinterpret_cast<std::uintptr_t>(lowest), MADV_DONTNEED);
+}
+
 } // namespace
 
 Listener::Listener(int port, ConnectionLimits limits, Serve serve)
@@ -73,10 +100,13 @@ Listener::Listener(int port, ConnectionLimits limits, Serve serve)
       _serve(std::move(serve)),
       _listening(listeningSocket(port)),
       _stopping(eventfd(0, EFD_CLOEXEC)),
+      _crowded(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       _port(portOf(_listening)) {
-    if (_stopping < 0) {
-        close(_listening);
-        throw std::runtime_error("cannot make the signal that stops the server");
+    if (_stopping < 0 || _crowded < 0) {
+        for (const int descriptor : {_listening, _stopping, _crowded})
+            if (descriptor >= 0)
+                close(descriptor);
+        throw std::runtime_error("cannot make the signals that stop the server and tell of a crowd");
     }
     try {
         start();
@@ -130,6 +160,7 @@ void Listener::stop() {
         close(accepted.socket);
     close(_listening);
     close(_stopping);
+    close(_crowded);
 }
 
 void Listener::acceptConnections() {
@@ -137,7 +168,7 @@ void Listener::acceptConnections() {
                         {.fd = _stopping, .events = POLLIN, .revents = 0}};
     const auto& [listening, stopping] = watched;
     for (;;) {
-        const int ready = poll(watched, std::size(watched), pollTimeout(refuseOverdue()));
+        const int ready = poll(watched, std::size(watched), pollTimeout(refuseOverdue(), restIfIdle()));
         if (ready > 0 && stopping.revents != 0)
             return;
         if (ready > 0 && listening.revents != 0)
@@ -165,6 +196,8 @@ void Listener::admit(int socket) {
             if (_held < 2 * _limits.workers) {
                 _waiting.push_back(accepted);
                 ++_held;
+                _isRested = false;
+                noteCrowd();
                 _queued.notify_one();
                 return;
             }
@@ -188,6 +221,9 @@ std::optional<Clock::time_point> Listener::refuseOverdue() {
                 overdue[count++] = _waiting.front();
                 --_held;
             }
+            noteCrowd();
+            if (count > 0 && _held == 0)
+                _idleSince = now;
             if (!_waiting.empty())
                 firstOverdue = _waiting.front().at + _limits.wait;
         }
@@ -200,20 +236,61 @@ std::optional<Clock::time_point> Listener::refuseOverdue() {
 
 void Listener::serveConnections() {
     std::unique_lock lock(_mutex);
+    std::uint64_t rests = _rests;
     for (;;) {
-        _queued.wait(lock, [this] { return _isStopping || !_waiting.empty(); });
+        _queued.wait(lock, [&] { return _isStopping || !_waiting.empty() || rests != _rests; });
         if (_isStopping)
             return;
+        if (_waiting.empty()) {
+            rests = _rests;
+            lock.unlock();
+            releaseStackBeneath();
+            lock.lock();
+            continue;
+        }
         const Accepted accepted = _waiting.front();
         _waiting.pop_front();
         lock.unlock();
         {
-            Connection connection(accepted.socket, accepted.at, _limits, _stopping);
+            Connection connection(accepted.socket, accepted.at, _limits, _stopping, _crowded);
             _serve(connection);
         }
         lock.lock();
-        --_held;
+        if (--_held == 0)
+            _idleSince = Clock::now();
+        noteCrowd();
     }
+}
+
+void Listener::noteCrowd() {
+    // A connection that waits while a worker is free has its worker in a moment.
+    const bool isCrowded = _held > _workers.size();
+    if (isCrowded == _isCrowded)
+        return;
+    eventfd_t count = 0;
+    if (isCrowded)
+        eventfd_write(_crowded, 1);
+    else
+        eventfd_read(_crowded, &count);
+    _isCrowded = isCrowded;
+}
+
+std::optional<Clock::time_point> Listener::restIfIdle() {
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_isRested)
+            return std::nullopt;
+        const auto now = Clock::now();
+        if (_held > 0 || now < _idleSince + REST)
+            return (_held > 0 ? now : _idleSince) + REST;
+        _isRested = true;
+        ++_rests;
+    }
+    _queued.notify_all();
+    // A crowd leaves the memory that it took free but held by the process, in pieces among what is still
+    // used, and only this hands it back.
+    malloc_trim(0);
+    return std::nullopt;
 }
 
 void Listener::refuse(Accepted accepted) const {

@@ -3,6 +3,7 @@
 #include "server/Connection.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -13,10 +14,13 @@
 
 namespace server {
 
-/// Accepts connections on a loopback port and gives each to one of a fixed number of workers. A connection
-/// that finds no worker free within its wait is answered 503 and closed, so that a crowd of slow clients
-/// holds up nobody else for longer than that; and so is one that finds every worker busy
-/// and as many connections waiting.
+/// Accepts connections on a loopback port and gives each to one of a fixed number of workers, which keeps it
+/// for as many requests as it carries. A connection that finds no worker free within its wait is answered
+/// 503 and closed, so that a crowd of slow clients holds up nobody else for longer than that; and so is one
+/// that finds every worker busy and as many connections waiting. While a connection waits with every worker
+/// busy, a connection that waits for its next request gives up its worker. Memory that the workers have
+/// freed, and the stack that they have used, is given back to the system once none of them has served a
+/// connection for a while.
 class Listener {
 public:
     using Serve = std::function<void(Connection&)>;
@@ -49,11 +53,19 @@ private:
     std::optional<Connection::Clock::time_point> refuseOverdue();
     void serveConnections();
     void refuse(Accepted accepted) const;
+    /// Makes `_crowded` say whether a connection waits for a worker while every worker is busy. Called under
+    /// the lock whenever the count of connections held changes.
+    void noteCrowd();
+    /// Gives freed memory back, and has the workers give back their stacks, once the server has been at rest
+    /// long enough; tells when to look again.
+    std::optional<Connection::Clock::time_point> restIfIdle();
 
     const ConnectionLimits _limits;
     const Serve _serve;
     const int _listening;
     const int _stopping;
+    /// Readable while a connection waits for a worker and none is free.
+    const int _crowded;
     int _port = 0;
 
     std::mutex _mutex;
@@ -62,7 +74,13 @@ private:
     std::deque<Accepted> _waiting;
     /// The connections that wait or are served.
     std::size_t _held = 0;
+    bool _isCrowded = false;
     bool _isStopping = false;
+    /// Since when no connection has been held, and whether the memory has been given back since.
+    Connection::Clock::time_point _idleSince;
+    bool _isRested = true;
+    /// How many times the server has come to rest, for each worker to give back its stack.
+    std::uint64_t _rests = 0;
 
     /// Started with a stack of their own size, which the standard threads cannot be given.
     std::vector<pthread_t> _workers;

@@ -11,6 +11,7 @@
 
 #include <sys/socket.h>
 
+#include <charconv>
 #include <fstream>
 #include <thread>
 
@@ -30,6 +31,26 @@ std::size_t residentBytes() {
         if (line.starts_with("VmRSS:"))
             return std::stoul(line.substr(6)) * 1024;
     return 0;
+}
+
+/// The memory that the threads' stacks of so many bytes hold now: the process's mappings of that size, with
+/// a guard page or without.
+std::size_t stackBytes(std::size_t stackSize) {
+    std::ifstream maps("/proc/self/smaps");
+    std::size_t resident = 0;
+    bool isStack = false;
+    for (std::string line; std::getline(maps, line);) {
+        std::uint64_t start = 0;
+        std::uint64_t end = 0;
+        const char* text = line.data();
+        const auto [dash, startError] = std::from_chars(text, text + line.size(), start, 16);
+        if (startError == std::errc() && *dash == '-' &&
+            std::from_chars(dash + 1, text + line.size(), end, 16).ec == std::errc())
+            isStack = end - start >= stackSize && end - start <= stackSize + 64 * 1024;
+        else if (isStack && line.starts_with("Rss:"))
+            resident += std::stoul(line.substr(4)) * 1024;
+    }
+    return resident;
 }
 
 /// A server folder with a large file, which takes no room on the disk.
@@ -101,6 +122,31 @@ TEST(AnswerMemory, TheShippedModulesAreSentGzipEncodedToAClientThatTakesIt) {
     EXPECT_EQ(encoded->get_header_value("Content-Encoding"), "gzip");
     EXPECT_LT(encoded->body.size(), module.size() * 4 / 10);
     EXPECT_EQ(client.Get(path, {{"Accept-Encoding", "gzip;q=0"}})->body, module);
+}
+
+TEST(AnswerMemory, TheStackThatACrowdTookIsGivenBackOnceTheServerIsAtRest) {
+    const LargeFileFolder folder;
+    const ConnectionLimits limits;
+    const ContentServer server(folder.path, 0, limits);
+    const std::size_t before = stackBytes(limits.workerStackBytes);
+    // Each holds a worker, and then takes it deep into its stack with a long path to match.
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (std::size_t i = 0; i < limits.workers; ++i)
+        crowd.push_back(std::make_unique<RawConnection>(server.port()));
+    for (const auto& client : crowd)
+        client->send("GET /files/" + std::string(240, 'a') + " HTTP/1.1\r\nConnection: close\r\n\r\n");
+    for (const auto& client : crowd)
+        EXPECT_EQ(client->status(), 404);
+    crowd.clear();
+    const std::size_t crowded = stackBytes(limits.workerStackBytes);
+    ASSERT_GT(crowded, before + 8 * MIB) << "too little taken to tell";
+
+    const std::size_t kept = before + (crowded - before) / 4;
+    for (const auto giveUp = std::chrono::steady_clock::now() + 10s;
+         stackBytes(limits.workerStackBytes) > kept && std::chrono::steady_clock::now() < giveUp;)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_LT(stackBytes(limits.workerStackBytes), kept)
+        << "before " << before << ", after the crowd " << crowded;
 }
 
 TEST(SharedAllowanceTest, AShareWaitsForWhatOthersHoldAndIsRefusedWhenItWaitsTooLong) {

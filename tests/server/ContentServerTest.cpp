@@ -1,9 +1,13 @@
 #include "server/ContentServer.h"
 
 #include "base/Log.h"
+#include "server/RawConnection.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -11,6 +15,7 @@ namespace server {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -103,6 +108,7 @@ TEST_F(ContentServerTest, AnswersOneRangeOfAFileAndAnythingElseWithTheWholeFile)
         std::string contentRange;
     } cases[] = {
         {"bytes=2-4", 206, "234", "bytes 2-4/10"},
+        {"bytes=5-5", 206, "5", "bytes 5-5/10"},
         {"bytes=7-", 206, "789", "bytes 7-9/10"},
         {"bytes=-3", 206, "789", "bytes 7-9/10"},
         {"bytes=-30", 206, "0123456789", "bytes 0-9/10"},
@@ -128,6 +134,17 @@ TEST_F(ContentServerTest, AnswersOneRangeOfAFileAndAnythingElseWithTheWholeFile)
     EXPECT_EQ(get("/files/ringtones/owl.mp3", {{"Range", "bytes=2-4"}, {"range", "bytes=2-4"}}).status, 200);
 }
 
+// A client that reads to the end of the connection sees every byte that was sent, past the stated length too.
+TEST_F(ContentServerTest, SendsNoByteOfAFileBeyondTheEndOfItsRange) {
+    for (const auto& [range, body] :
+         {std::pair{"bytes=2-4", "234"}, {"bytes=5-5", "5"}, {"bytes=0-0", "0"}}) {
+        const RawConnection connection(server.port());
+        connection.send(base::concat("GET /files/ringtones/owl.mp3 HTTP/1.1\r\nRange: ", range,
+                                     "\r\nConnection: close\r\n\r\n"));
+        EXPECT_EQ(base::afterFirst(connection.answer(), "\r\n\r\n"), body) << range;
+    }
+}
+
 TEST_F(ContentServerTest, ServesNothingElse) {
     const std::string paths[] = {
         "/pl/tips",
@@ -147,6 +164,29 @@ TEST_F(ContentServerTest, ServesNothingElse) {
     };
     for (const std::string& path : paths)
         EXPECT_EQ(get(path).status, 404) << path;
+}
+
+TEST_F(ContentServerTest, ServesNoFileThatIsNotRegularAndWaitsForNone) {
+    const fs::path pipe = site.folder / "files/ringtones/pipe.mp3";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    client.set_read_timeout(2s);
+    EXPECT_EQ(get("/files/ringtones/pipe.mp3").status, 404);
+    // A worker that waits in its open for a writer is let go, so that the server can end.
+    close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+}
+
+TEST_F(ContentServerTest, SendsAModuleCompressedAsItNowReadsThoughItWasRewrittenInPlace) {
+    const fs::path module = site.folder / "modules/water.xml";
+    const httplib::Headers gzip{{"Accept-Encoding", "gzip"}};
+    EXPECT_EQ(get("/pl/tips/home/water", gzip).body, "<data>woda</data>");
+    const auto written = fs::last_write_time(module);
+    std::fstream(module, std::ios::in | std::ios::out | std::ios::binary) << "<data>wody</data>";
+    // As a write within one tick of the system's coarse clock leaves it: the same file, size and time.
+    fs::last_write_time(module, written);
+
+    const auto rewritten = get("/pl/tips/home/water", gzip);
+    EXPECT_EQ(rewritten.get_header_value("Content-Encoding"), "gzip");
+    EXPECT_EQ(rewritten.body, "<data>wody</data>");
 }
 
 TEST_F(ContentServerTest, TheLargestHonestCallsFitTheBodyLimit) {

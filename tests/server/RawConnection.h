@@ -51,8 +51,8 @@ public:
         return poll(&watched, 1, static_cast<int>(wait.count())) > 0;
     }
 
-    /// The status of the answer that the server gives while the client falls silent, or 0 for none.
-    [[nodiscard]] int status() const {
+    /// What the server sends while the client falls silent, until it ends the connection or stops sending.
+    [[nodiscard]] std::string answer() const {
         std::string answer;
         char piece[4096];
         while (isEndedByServer(std::chrono::milliseconds(GIVE_UP_MS))) {
@@ -61,6 +61,12 @@ public:
                 break;
             answer.append(piece, static_cast<std::size_t>(count));
         }
+        return answer;
+    }
+
+    /// The status of the answer that the server gives while the client falls silent, or 0 for none.
+    [[nodiscard]] int status() const {
+        const std::string answer = this->answer();
         constexpr std::string_view VERSION = "HTTP/1.1 ";
         int status = 0;
         if (answer.starts_with(VERSION))
