@@ -10,8 +10,10 @@ struct ConnectionLimits {
     /// Each request of a connection is awaited from the accept for the first, and from the end of the answer
     /// before it for each later one. It is cut this long after, done or not.
     std::chrono::milliseconds deadline{10'000};
-    /// How long a connection may wait for its next request to begin, before it is closed.
-    std::chrono::milliseconds idle{1'000};
+    /// How long a connection may wait for its next request to begin, before it is closed. It counts from when
+    /// the client has taken the answer before, so a slow line that takes a second to bring it still finds the
+    /// connection open for its next request.
+    std::chrono::milliseconds idle{2'000};
     /// How long a request may fall silent once it has begun.
     std::chrono::milliseconds silence{2'000};
     /// How long an accepted connection may wait for a worker before it is answered 503.

@@ -156,7 +156,7 @@ TEST_F(KeptConnection, AnswersEachRequestInTurnAsItWouldAnswerItAlone) {
             EXPECT_EQ(answer.status, alone[i].status) << requests[i].lines;
             EXPECT_EQ(answer.body, alone[i].body) << requests[i].lines;
             EXPECT_THAT(answer.head,
-                        AllOf(HasSubstr("\r\nKeep-Alive: timeout=1\r\n"), Not(HasSubstr("close"))))
+                        AllOf(HasSubstr("\r\nKeep-Alive: timeout=2\r\n"), Not(HasSubstr("close"))))
                 << requests[i].lines;
         }
         EXPECT_EQ(pending, "");
