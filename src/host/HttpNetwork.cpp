@@ -39,6 +39,10 @@ QString serverOf(const QUrl& url) {
            QString::number(url.port(url.scheme() == "https" ? 443 : 80));
 }
 
+QString serverOf(const std::string& url) {
+    return serverOf(QUrl(QString::fromStdString(url)));
+}
+
 } // namespace
 
 using platform::Bytes;
@@ -360,14 +364,6 @@ private:
     std::map<QString, Server> _servers;
     std::deque<Ask> _waiting;
 };
-
-namespace {
-
-QString serverOf(const std::string& url) {
-    return serverOf(QUrl(QString::fromStdString(url)));
-}
-
-} // namespace
 
 bool HttpNetwork::Transfers::hasRoom(const Ask& ask) {
     return _servers[serverOf(ask.url)].busy.at(std::size_t(ask.urgency)) < CONNECTIONS_PER_SERVER;

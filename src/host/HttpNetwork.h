@@ -26,10 +26,11 @@ struct HttpLimits {
     std::size_t answersBytes = 64 * 1024 * 1024;
 };
 
-/// HTTP/1.1 on Qt's sockets, read by the app itself, one request to a connection.
+/// HTTP/1.1 on Qt's sockets, read by the app itself, on connections that carry one request after another.
 ///
-/// A few connections are open to a server at once and the other requests wait in order. What a page waits
-/// for has connections of its own, so that pictures and sounds on a slow line cannot keep it in that queue.
+/// A few connections carry requests to a server at once and the other requests wait in order. What a page
+/// waits for has connections of its own, so that pictures and sounds on a slow line cannot keep it in that
+/// queue. A connection whose answer ended cleanly waits a few seconds for the next request to its server.
 /// Every answer is read no further than its limit, whatever its framing; Qt's own HTTP client, given an
 /// answer that never ends, reads on past its reply's end and keeps what it read.
 ///
