@@ -1,6 +1,7 @@
 #include "server/Connection.h"
 
 #include "base/Text.h"
+#include "server/Digits.h"
 
 #include <arpa/inet.h>
 #include <linux/sockios.h>
@@ -78,17 +79,6 @@ std::vector<std::string> listOf(std::string_view value) {
         if (const std::string_view trimmed = trimBlanks(element); !trimmed.empty())
             elements.push_back(base::toLower(trimmed));
     return elements;
-}
-
-/// The number that the digits give, as large as it may be: one too large for 64 bits is as good as the
-/// largest. Nothing for anything but digits.
-std::optional<std::uint64_t> lengthOf(std::string_view digits) {
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    std::uint64_t number = 0;
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc())
-        return std::numeric_limits<std::uint64_t>::max();
-    return number;
 }
 
 bool isInterrupted() {
@@ -331,7 +321,7 @@ int Connection::readFields(std::size_t blankLine) {
         if (name == "content-length") {
             // A list of one length over and over is that length; two lengths are none.
             for (const std::string& element : base::split(value, ',')) {
-                const auto stated = lengthOf(trimBlanks(element));
+                const auto stated = digitsValue(trimBlanks(element));
                 if (!stated || (length && *length != *stated))
                     return BAD_REQUEST;
                 length = stated;

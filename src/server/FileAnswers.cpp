@@ -1,6 +1,7 @@
 #include "server/FileAnswers.h"
 
 #include "base/Text.h"
+#include "server/Digits.h"
 
 #include <fcntl.h>
 #include <linux/openat2.h>
@@ -55,17 +56,6 @@ int openBeneath(int folder, const std::string& path) {
     if (descriptor < 0 && errno == ENOSYS)
         return openCheckedBeneath(folder, path);
     return static_cast<int>(descriptor);
-}
-
-/// The number at the start of the text, as large as it may be: a number too large for 64 bits is as
-/// good as the largest.
-std::optional<std::uint64_t> numberOf(std::string_view digits) {
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    std::uint64_t number = 0;
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc())
-        return std::numeric_limits<std::uint64_t>::max();
-    return number;
 }
 
 std::string gzipped(std::string_view bytes) {
@@ -130,8 +120,8 @@ Range rangeOf(std::string_view header, std::uint64_t size) {
     header.remove_prefix(UNIT.size());
     const std::string_view firstText = base::beforeFirst(header, "-");
     const std::string_view lastText = header.substr(firstText.size() + 1);
-    const auto first = numberOf(firstText);
-    const auto last = numberOf(lastText);
+    const auto first = digitsValue(firstText);
+    const auto last = digitsValue(lastText);
     if (firstText.empty() && last) {
         // The last so many bytes.
         if (*last == 0 || size == 0)
