@@ -30,8 +30,6 @@ constexpr int CONNECTIONS_PER_SERVER = 6;
 constexpr int MOST_REDIRECTS = 5;
 /// Read from the system no faster than this waits to be read, and read by the reader in pieces as large.
 constexpr qint64 SOCKET_BUFFER_BYTES = 64 * 1024;
-/// How long a connection waits for the next request to its server.
-constexpr int IDLE_MS = 5000;
 
 /// Whom a request goes to: its scheme, host and port.
 QString serverOf(const QUrl& url) {
@@ -423,7 +421,7 @@ void HttpNetwork::Transfers::park(const QString& server, QTcpSocket* socket) {
     auto* timer = new QTimer(socket);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, [this, server, socket] { drop(server, socket); });
-    timer->start(IDLE_MS);
+    timer->start(_limits.idleMs);
     connect(socket, &QTcpSocket::readyRead, this, [this, server, socket] { drop(server, socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, server, socket] { drop(server, socket); });
     connect(socket, &QAbstractSocket::errorOccurred, this, [this, server, socket] { drop(server, socket); });

@@ -24,13 +24,18 @@ struct HttpLimits {
     std::size_t answerBytes = platform::Network::LARGEST_DOWNLOAD;
     /// What the bodies of all the answers under way may hold at once.
     std::size_t answersBytes = 64 * 1024 * 1024;
+    /// How long a connection whose answer ended cleanly waits for the next request to its server: long
+    /// enough for the next page of a user who moves on within a few seconds. The content server keeps a
+    /// connection idle a little longer while it has room, so that the app is the one to close it.
+    int idleMs = 8000;
 };
 
 /// HTTP/1.1 on Qt's sockets, read by the app itself, on connections that carry one request after another.
 ///
 /// A few connections carry requests to a server at once and the other requests wait in order. What a page
 /// waits for has connections of its own, so that pictures and sounds on a slow line cannot keep it in that
-/// queue. A connection whose answer ended cleanly waits a few seconds for the next request to its server.
+/// queue. A connection whose answer ended cleanly waits `HttpLimits::idleMs` for the next request to its
+/// server.
 /// Every answer is read no further than its limit, whatever its framing; Qt's own HTTP client, given an
 /// answer that never ends, reads on past its reply's end and keeps what it read.
 ///

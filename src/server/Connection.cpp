@@ -99,11 +99,14 @@ void addressOf(int socket, std::string& ip, int& port, decltype(getsockname) nam
 } // namespace
 
 Connection::Connection(int socket, Clock::time_point accepted, const ConnectionLimits& limits, int stopping,
-                       int crowded)
+                       int crowded, const std::atomic<bool>* atEase)
     : _socket(socket),
       _stopping(stopping),
       _crowded(crowded),
+      _atEase(atEase),
       _limits(limits),
+      _idle(limits.idle),
+      _nextIdle(limits.idle),
       _awaited(accepted),
       _deadline(accepted + limits.deadline) {}
 
@@ -148,6 +151,7 @@ bool Connection::isKept() {
     if (!_isKept) {
         pollfd crowded{.fd = _crowded, .events = POLLIN, .revents = 0};
         _isKept = _isPersistent && _framing.isEnded() && _read == _end && poll(&crowded, 1, 0) == 0;
+        _nextIdle = _atEase && _atEase->load() ? _limits.idleAtEase : _limits.idle;
     }
     return *_isKept;
 }
@@ -164,7 +168,8 @@ bool Connection::endRequest(bool isAnswered) {
     _received = _buffer.size();
     _sent = 0;
     _awaited = Clock::now();
-    _deadline = _awaited + _limits.deadline;
+    _idle = _nextIdle;
+    _deadline = _awaited + std::max(_idle, _limits.deadline);
     _isLaterRequest = true;
     _range.reset();
     _isKept.reset();
@@ -269,7 +274,7 @@ bool Connection::await(short events, Clock::time_point until) const {
 }
 
 Connection::Clock::time_point Connection::readableUntil() const {
-    return _received == 0 ? _awaited + _limits.idle : Clock::now() + _limits.silence;
+    return _received == 0 ? _awaited + _idle : Clock::now() + _limits.silence;
 }
 
 ssize_t Connection::receive() {
@@ -282,6 +287,9 @@ ssize_t Connection::receive() {
         const ssize_t count = ::recv(_socket, _buffer.data() + kept, room, MSG_DONTWAIT);
         _buffer.resize(kept + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
         if (count >= 0) {
+            // A later request has its whole deadline from its first byte, however long it was awaited.
+            if (count > 0 && _received == 0 && _isLaterRequest)
+                _deadline = Clock::now() + _limits.deadline;
             _received += static_cast<std::size_t>(count);
             return count;
         }

@@ -7,6 +7,8 @@
 
 #include <poll.h>
 
+#include <atomic>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,9 +32,10 @@ public:
     using Clock = std::chrono::steady_clock;
 
     /// Takes the socket, which it closes. Every wait also ends when `stopping` becomes readable, and the wait
-    /// for a request after the first when `crowded` does, as other connections then wait for a worker.
+    /// for a request after the first when `crowded` does, as other connections then wait for a worker. The
+    /// wait for a next request is `limits.idleAtEase` when `atEase` says so as the answer before is given.
     Connection(int socket, Clock::time_point accepted, const ConnectionLimits& limits, int stopping,
-               int crowded = -1);
+               int crowded = -1, const std::atomic<bool>* atEase = nullptr);
     ~Connection() override;
 
     Connection(const Connection&) = delete;
@@ -52,6 +55,8 @@ public:
     /// at the first call, once the request has been read: it is kept when it was read to its end, asks for
     /// nothing else and no connection waits for a worker.
     bool isKept();
+    /// How long the connection waits for the next request, once it is kept.
+    std::chrono::milliseconds keptFor() const { return _nextIdle; }
     /// Ends the request whose answer has been written, whole or not, and readies the connection for the
     /// next one once the client has taken the answer. False when the connection ends here.
     bool endRequest(bool isAnswered);
@@ -85,7 +90,11 @@ private:
     const int _socket;
     const int _stopping;
     const int _crowded;
+    const std::atomic<bool>* const _atEase;
     const ConnectionLimits _limits;
+    /// How long the request may take to begin, and the next one once this one is answered.
+    std::chrono::milliseconds _idle;
+    std::chrono::milliseconds _nextIdle;
     /// When the request began to be awaited: at the accept, or at the end of the one before.
     Clock::time_point _awaited;
     Clock::time_point _deadline;

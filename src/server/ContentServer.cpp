@@ -201,17 +201,18 @@ void routeGateway(httplib::Server& http, ZokService& service, SharedAllowance& d
     });
 }
 
-void configure(httplib::Server& http, std::chrono::milliseconds idle) {
+void configure(httplib::Server& http) {
     http.set_payload_max_length(MAX_BODY_BYTES);
     http.set_pre_routing_handler(screen);
-    // The connection, not the library, knows whether it is kept.
-    const std::string keptFor =
-        base::concat("timeout=", std::chrono::floor<std::chrono::seconds>(idle).count());
-    http.set_post_routing_handler([keptFor](const Request&, Response& response) {
+    // The connection, not the library, knows whether it is kept, and for how long.
+    http.set_post_routing_handler([](const Request&, Response& response) {
         response.headers.erase("Connection");
         response.headers.erase("Keep-Alive");
         if (servedConnection && servedConnection->isKept())
-            response.set_header("Keep-Alive", keptFor);
+            response.set_header(
+                "Keep-Alive",
+                base::concat("timeout=",
+                             std::chrono::floor<std::chrono::seconds>(servedConnection->keptFor()).count()));
         else
             response.set_header("Connection", "close");
     });
@@ -238,7 +239,7 @@ public:
         // The library streams an answer only while it takes itself for listening, on a socket of its own
         // that it would close when told to stop. The listening here is the listener's, and it never is.
         svr_sock_ = LISTENING_ELSEWHERE;
-        configure(*this, limits.idle);
+        configure(*this);
         routeGateway(*this, service, _decoding, limits.wait);
         routePayments(*this);
         routeContent(*this, _folder, folder); // Last, as it takes every path that is left.

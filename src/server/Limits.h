@@ -8,12 +8,19 @@ namespace server {
 
 struct ConnectionLimits {
     /// Each request of a connection is awaited from the accept for the first, and from the end of the answer
-    /// before it for each later one. It is cut this long after, done or not.
+    /// before it for each later one. It is cut this long after, done or not; a later request, this long after
+    /// its first byte.
     std::chrono::milliseconds deadline{10'000};
-    /// How long a connection may wait for its next request to begin, before it is closed. It counts from when
-    /// the client has taken the answer before, so a slow line that takes a second to bring it still finds the
-    /// connection open for its next request.
+    /// How long a connection may wait for its first request to begin, and for its next one while half the
+    /// workers or more are held, before it is closed. The wait for a next request counts from when the client
+    /// has taken the answer before, so a slow line that takes a second to bring it still finds the connection
+    /// open for its next request.
     std::chrono::milliseconds idle{2'000};
+    /// How long a connection may wait for its next request while fewer than half the workers are held: longer
+    /// than the app keeps an idle connection, so that the app is the one to close it, and the pages that a
+    /// user opens a few seconds apart share a connection. The idle time is chosen as the answer before is
+    /// given, and says so in its `Keep-Alive`.
+    std::chrono::milliseconds idleAtEase{10'000};
     /// How long a request may fall silent once it has begun.
     std::chrono::milliseconds silence{2'000};
     /// How long an accepted connection may wait for a worker before it is answered 503.

@@ -252,7 +252,7 @@ void Listener::serveConnections() {
         _waiting.pop_front();
         lock.unlock();
         {
-            Connection connection(accepted.socket, accepted.at, _limits, _stopping, _crowded);
+            Connection connection(accepted.socket, accepted.at, _limits, _stopping, _crowded, &_isAtEase);
             _serve(connection);
         }
         lock.lock();
@@ -263,6 +263,7 @@ void Listener::serveConnections() {
 }
 
 void Listener::noteCrowd() {
+    _isAtEase = 2 * _held < _limits.workers;
     // A connection that waits while a worker is free has its worker in a moment.
     const bool isCrowded = _held > _workers.size();
     if (isCrowded == _isCrowded)

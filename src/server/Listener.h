@@ -2,6 +2,7 @@
 
 #include "server/Connection.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -18,7 +19,8 @@ namespace server {
 /// for as many requests as it carries. A connection that finds no worker free within its wait is answered
 /// 503 and closed, so that a crowd of slow clients holds up nobody else for longer than that; and so is one
 /// that finds every worker busy and as many connections waiting. While a connection waits with every worker
-/// busy, a connection that waits for its next request gives up its worker. Memory that the workers have
+/// busy, a connection that waits for its next request gives up its worker; while fewer than half the workers
+/// are held, a kept connection waits longer for its next request. Memory that the workers have
 /// freed, and the stack that they have used, is given back to the system once none of them has served a
 /// connection for a while.
 class Listener {
@@ -53,8 +55,9 @@ private:
     std::optional<Connection::Clock::time_point> refuseOverdue();
     void serveConnections();
     void refuse(Accepted accepted) const;
-    /// Makes `_crowded` say whether a connection waits for a worker while every worker is busy. Called under
-    /// the lock whenever the count of connections held changes.
+    /// Makes `_crowded` say whether a connection waits for a worker while every worker is busy, and
+    /// `_isAtEase` whether fewer than half the workers are held. Called under the lock whenever the count of
+    /// connections held changes.
     void noteCrowd();
     /// Gives freed memory back, and has the workers give back their stacks, once the server has been at rest
     /// long enough; tells when to look again.
@@ -75,6 +78,8 @@ private:
     /// The connections that wait or are served.
     std::size_t _held = 0;
     bool _isCrowded = false;
+    /// Whether fewer than half the workers are held, which the connections read as they are answered.
+    std::atomic<bool> _isAtEase = true;
     bool _isStopping = false;
     /// Since when no connection has been held, and whether the memory has been given back since.
     Connection::Clock::time_point _idleSince;

@@ -11,14 +11,17 @@
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <csignal>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <atomic>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -83,6 +86,8 @@ protected:
     std::string received;
     int requests = 0;
     int connections = 0;
+    /// Those that have ended, whichever end closed them.
+    int ended = 0;
     HttpNetwork network{
         {.silenceMs = SILENCE_MS, .promptCreepMs = PROMPT_CREEP_MS, .answerBytes = LARGEST_ANSWER}};
 
@@ -102,6 +107,7 @@ private:
         peer->hangUp->setSingleShot(true);
         QObject::connect(peer->hangUp, &QTimer::timeout, socket, &QTcpSocket::disconnectFromHost);
         QObject::connect(socket, &QIODevice::readyRead, [this, peer] { take(*peer); });
+        QObject::connect(socket, &QAbstractSocket::disconnected, [this, peer] { ended += peer->used; });
     }
 
     /// Each whole request: its head, and the body its length gives.
@@ -396,6 +402,22 @@ TEST_F(Http, AConnectionWhoseAnswerEndedCleanlyCarriesTheNextRequest) {
     }
 }
 
+TEST_F(Http, AConnectionIdleForItsTimeIsClosedByTheApp) {
+    constexpr int IDLE_MS = 300;
+    hangsUp = false;
+    pieces = {kept("ok")};
+    HttpNetwork idling{{.idleMs = IDLE_MS}};
+    const auto fetch = [&] { return answerTo<Bytes>([&](auto done) { idling.get(url, done); }); };
+    EXPECT_EQ(fetch(), "ok");
+    waitUntil([] { return false; }, std::chrono::milliseconds(IDLE_MS / 2));
+    EXPECT_EQ(fetch(), "ok");
+    EXPECT_EQ(connections, 1) << "used again within its idle time";
+    // The server never hangs up here.
+    EXPECT_TRUE(waitUntil([&] { return ended == 1; }, std::chrono::milliseconds(3 * IDLE_MS)));
+    EXPECT_EQ(fetch(), "ok");
+    EXPECT_EQ(connections, 2);
+}
+
 TEST_F(Http, ADownloadThatMeetsAConnectionClosedUnderItIsSentOnceMoreAndARemoteCallNever) {
     hangsUp = false;
     answersPerConnection = 1;
@@ -539,10 +561,12 @@ std::size_t peakBytes() {
 }
 
 /// A loopback server on a thread of its own that answers one request with an answer that never ends, as
-/// fast as the line takes it.
+/// fast as the line takes it. When `midway` is given, it is called once `midwayBytes` have been sent, and the
+/// answer goes on in writes of a piece each.
 class EndlessPeer {
 public:
-    explicit EndlessPeer(std::string head, std::string piece) {
+    explicit EndlessPeer(std::string head, std::string piece, std::size_t midwayBytes = 0,
+                         std::function<void()> midway = {}) {
         _listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -554,17 +578,26 @@ public:
         url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/amf";
         // Many pieces to a write, so that the peer is faster than any reader.
         std::string pieces;
-        while (pieces.size() < 1024 * 1024)
+        while (pieces.size() < 1024 * 1024 && !midway)
             pieces += piece;
-        _thread = std::thread([this, head = std::move(head), pieces = std::move(pieces)] {
+        if (midway)
+            pieces = piece;
+        _thread = std::thread([this, head = std::move(head), pieces = std::move(pieces), midwayBytes,
+                               midway = std::move(midway)] {
             const int connection = ::accept(_listener, nullptr, nullptr);
             char request[4096];
             if (connection < 0 || ::recv(connection, request, sizeof request, 0) <= 0)
                 return;
             ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+            bool isMidway = !midway;
             for (ssize_t written = 0; written >= 0 && !_over;
-                 written = ::send(connection, pieces.data(), pieces.size(), MSG_NOSIGNAL))
+                 written = ::send(connection, pieces.data(), pieces.size(), MSG_NOSIGNAL)) {
                 sent += std::size_t(written);
+                if (!isMidway && sent >= midwayBytes) {
+                    isMidway = true;
+                    midway();
+                }
+            }
             ::close(connection);
         });
     }
@@ -707,6 +740,46 @@ TEST_F(EndlessAnswer, ManyAtOnceAreEachReadFromTheSystemNoFurtherThanOnePiecePas
     }
     ASSERT_TRUE(waitUntil([&] { return answered == PEERS; }, std::chrono::seconds(60)));
     EXPECT_LE(bytesRead() - before, PEERS * (LARGEST_CALL + HttpReader::FRAMING_BYTES + PIECE));
+}
+
+/// The id of the network's own thread, which bears its name.
+pid_t networkThread() {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        if (std::string name; std::getline(comm, name) && name == "network")
+            return pid_t(std::stol(task.path().filename().string()));
+    }
+    return 0;
+}
+
+/// Keeps the thread that takes it from going on, for a while.
+void holdUp(int) {
+    const timespec second{.tv_sec = 1, .tv_nsec = 0};
+    nanosleep(&second, nullptr);
+}
+
+// The answer piles up in the system while the network's thread is held up, on a busy phone, say; Qt would
+// then read all that is there at once, past the answer's limit.
+TEST_F(EndlessAnswer, ThatPiledUpWhileTheNetworkWasHeldUpIsReadFromTheSystemAPieceAtATime) {
+    constexpr std::size_t LARGEST_DOWNLOAD = 4 * 1024 * 1024;
+    constexpr std::size_t PIECE = 64 * 1024;
+    const std::string ok = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    struct sigaction holding = {};
+    struct sigaction before = {};
+    holding.sa_handler = holdUp;
+    ASSERT_EQ(sigaction(SIGUSR1, &holding, &before), 0);
+    HttpNetwork network{{.answerBytes = LARGEST_DOWNLOAD}};
+    std::atomic<bool> isHeldUp = false;
+    EndlessPeer peer(ok, std::string(PIECE, '\0'), LARGEST_DOWNLOAD / 2, [&isHeldUp] {
+        isHeldUp = ::syscall(SYS_tgkill, getpid(), networkThread(), SIGUSR1) == 0;
+    });
+    const std::size_t read = bytesRead();
+    bool failed = false;
+    network.get(peer.url, {this, [&failed](const Bytes& answer) { failed = !answer; }});
+    ASSERT_TRUE(waitUntil([&] { return failed; }, std::chrono::seconds(20)));
+    sigaction(SIGUSR1, &before, nullptr);
+    EXPECT_TRUE(isHeldUp);
+    EXPECT_LE(bytesRead() - read, LARGEST_DOWNLOAD + 2 * PIECE);
 }
 
 TEST_F(EndlessAnswer, ManyAtOnceFromManyServersShareOneRoom) {

@@ -10,7 +10,9 @@
 
 #include <charconv>
 #include <fstream>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace server {
 namespace {
@@ -156,7 +158,7 @@ TEST_F(KeptConnection, AnswersEachRequestInTurnAsItWouldAnswerItAlone) {
             EXPECT_EQ(answer.status, alone[i].status) << requests[i].lines;
             EXPECT_EQ(answer.body, alone[i].body) << requests[i].lines;
             EXPECT_THAT(answer.head,
-                        AllOf(HasSubstr("\r\nKeep-Alive: timeout=2\r\n"), Not(HasSubstr("close"))))
+                        AllOf(HasSubstr("\r\nKeep-Alive: timeout=10\r\n"), Not(HasSubstr("close"))))
                 << requests[i].lines;
         }
         EXPECT_EQ(pending, "");
@@ -165,7 +167,8 @@ TEST_F(KeptConnection, AnswersEachRequestInTurnAsItWouldAnswerItAlone) {
 
 TEST(KeptConnectionTimes, AConnectionIdleForItsIdleTimeIsClosedAndALaterRequestFindsItClosed) {
     const Folder folder;
-    const ContentServer server(folder.path, 0, {.deadline = 30s, .idle = 300ms, .silence = 30s});
+    const ContentServer server(folder.path, 0,
+                               {.deadline = 30s, .idle = 300ms, .idleAtEase = 300ms, .silence = 30s});
     const RawConnection connection(server.port());
     connection.send("GET /files/owl.mp3 HTTP/1.1\r\n\r\n");
     std::string pending;
@@ -179,7 +182,7 @@ TEST(KeptConnectionTimes, AConnectionIdleForItsIdleTimeIsClosedAndALaterRequestF
 
 TEST(KeptConnectionTimes, EachRequestHasItsOwnDeadlineAndIdleTime) {
     const Folder folder;
-    const ContentServer server(folder.path, 0, {.deadline = 2s, .idle = 1s});
+    const ContentServer server(folder.path, 0, {.deadline = 2s, .idle = 1s, .idleAtEase = 1s});
     const RawConnection connection(server.port());
     std::string pending;
     // Twice as long as the deadline, in all.
@@ -190,12 +193,53 @@ TEST(KeptConnectionTimes, EachRequestHasItsOwnDeadlineAndIdleTime) {
     }
 }
 
+// A user opens pages a few seconds apart; a crowd of idle clients must not keep the workers.
+TEST(KeptConnectionTimes, AConnectionWaitsLongerForItsNextRequestWhileMostWorkersAreFree) {
+    const Folder folder;
+    const ContentServer server(
+        folder.path, 0, {.deadline = 30s, .idle = 300ms, .idleAtEase = 2s, .silence = 30s, .workers = 4});
+    for (const int others : {0, 1}) {
+        // Each holds a worker with a request that has begun.
+        std::vector<std::unique_ptr<RawConnection>> holders;
+        for (int i = 0; i < others; ++i) {
+            holders.push_back(std::make_unique<RawConnection>(server.port()));
+            holders.back()->send("GET /files/owl.mp3 HTTP/1.1\r\n");
+        }
+        std::this_thread::sleep_for(200ms);
+        const RawConnection connection(server.port());
+        connection.send("GET /files/owl.mp3 HTTP/1.1\r\n\r\n");
+        std::string pending;
+        const Answer first = readAnswer(connection, pending);
+        EXPECT_THAT(first.head, HasSubstr(others == 0 ? "Keep-Alive: timeout=2" : "Keep-Alive: timeout=0"))
+            << others;
+        std::this_thread::sleep_for(1s);
+        connection.send("GET /files/owl.mp3 HTTP/1.1\r\n\r\n");
+        EXPECT_EQ(readAnswer(connection, pending).body, others == 0 ? OWL : "") << others;
+    }
+}
+
+// A request that begins late in its connection's idle time has its whole deadline.
+TEST(KeptConnectionTimes, ALaterRequestHasItsDeadlineFromItsFirstByte) {
+    const Folder folder;
+    const ContentServer server(folder.path, 0, {.deadline = 1s, .idle = 300ms, .idleAtEase = 2s});
+    const RawConnection connection(server.port());
+    connection.send("GET /files/owl.mp3 HTTP/1.1\r\n\r\n");
+    std::string pending;
+    EXPECT_EQ(readAnswer(connection, pending).body, OWL);
+    std::this_thread::sleep_for(1500ms);
+    connection.send("GET /files/owl.mp3 HTTP/1.1\r\n");
+    std::this_thread::sleep_for(700ms);
+    connection.send("\r\n");
+    EXPECT_EQ(readAnswer(connection, pending).body, OWL);
+}
+
 // The answer waits in the connection's queue while the client reads nothing, as it would on a slow line.
 TEST(KeptConnectionTimes, TheIdleTimeBeginsOnceTheClientHasTakenTheAnswer) {
     const Folder folder;
     const std::string large(1024 * 1024, 'a');
     std::ofstream(folder.path / "files/large.bin") << large;
-    const ContentServer server(folder.path, 0, {.deadline = 30s, .idle = 300ms, .silence = 30s});
+    const ContentServer server(folder.path, 0,
+                               {.deadline = 30s, .idle = 300ms, .idleAtEase = 300ms, .silence = 30s});
     const RawConnection connection(server.port());
     connection.send("GET /files/large.bin HTTP/1.1\r\n\r\n");
     std::this_thread::sleep_for(1s);
@@ -267,7 +311,7 @@ TEST(KeptConnectionCrowd, AConnectionGivesUpItsWorkerToOneThatWaitsForIt) {
 // A connection waits in the queue for a moment even when a worker is free.
 TEST(KeptConnectionCrowd, AConnectionKeepsItsWorkerWhileOthersFindWorkersFree) {
     const Folder folder;
-    const ContentServer server(folder.path, 0, {.idle = 30s, .workers = 4});
+    const ContentServer server(folder.path, 0, {.idle = 30s, .idleAtEase = 30s, .workers = 4});
     const RawConnection kept(server.port());
     std::string pending;
     kept.send("GET /files/owl.mp3 HTTP/1.1\r\n\r\n");
