@@ -28,6 +28,9 @@ enum class Urgency { Patient, Prompt };
 /// Connections open at once to a server, for pictures and sounds and, apart, for what a page waits for.
 constexpr int CONNECTIONS_PER_SERVER = 6;
 constexpr int MOST_REDIRECTS = 5;
+/// A connection is closed this long before the server says that it closes it, so that no request is sent on
+/// one that the server is closing.
+constexpr int KEEP_ALIVE_MARGIN_MS = 1000;
 /// Read from the system no faster than this waits to be read, and read by the reader in pieces as large.
 constexpr qint64 SOCKET_BUFFER_BYTES = 64 * 1024;
 
@@ -82,8 +85,8 @@ struct HttpNetwork::Ask {
 /// where its framing says leaves its connection to the next request.
 class HttpNetwork::Call final : public QObject {
 public:
-    /// `kept` is the connection, when it may carry another request.
-    using Ended = std::function<void(Bytes body, std::string failure, QTcpSocket* kept)>;
+    /// `kept` is the connection, when it may carry another request within `idleMs`.
+    using Ended = std::function<void(Bytes body, std::string failure, QTcpSocket* kept, int idleMs)>;
 
     /// `reused` is a connection that carried an earlier request, or none for one of its own.
     Call(Ask ask, const HttpLimits& limits, Room& room, QTcpSocket* reused, Ended ended);
@@ -303,10 +306,15 @@ void HttpNetwork::Call::end(Bytes body, std::string failure) {
     _silence.stop();
     _creep.stop();
     QTcpSocket* kept = nullptr;
+    // No longer than the server keeps it, when it says: a remote call sent on a connection that it has
+    // just closed would be lost.
+    int idleMs = _limits.idleMs;
+    if (const int seconds = _reader ? _reader->keptForSeconds() : -1; seconds >= 0)
+        idleMs = int(std::min<long long>(idleMs, seconds * 1000LL - KEEP_ALIVE_MARGIN_MS));
     if (_socket) {
         _socket->disconnect(this);
-        if (body && _reader->reusable() && _socket->state() == QAbstractSocket::ConnectedState &&
-            _socket->bytesAvailable() == 0) {
+        if (body && _reader->reusable() && idleMs > 0 &&
+            _socket->state() == QAbstractSocket::ConnectedState && _socket->bytesAvailable() == 0) {
             kept = std::exchange(_socket, nullptr);
         } else {
             closeSocket();
@@ -315,7 +323,7 @@ void HttpNetwork::Call::end(Bytes body, std::string failure) {
     _reader.reset();
     _room.give(std::exchange(_claimed, 0));
     deleteLater();
-    ended(std::move(body), std::move(failure), kept);
+    ended(std::move(body), std::move(failure), kept, idleMs);
 }
 
 /// The transfers themselves, on the network's thread. Each ends in a call of `ended`, also on that thread.
@@ -351,7 +359,7 @@ private:
     [[nodiscard]] bool hasRoom(const Ask& ask);
     void launch(Ask ask);
     void launchWaiting();
-    void park(const QString& server, QTcpSocket* socket);
+    void park(const QString& server, QTcpSocket* socket, int idleMs);
     void drop(const QString& server, QTcpSocket* socket);
 
     HttpLimits _limits;
@@ -389,15 +397,16 @@ void HttpNetwork::Transfers::launch(Ask ask) {
     }
     // Listed first, since a call may end as it begins.
     _calls.emplace(id, nullptr);
-    auto* call = new Call(std::move(ask), _limits, _room, reused,
-                          [this, id, key, urgency](Bytes body, std::string failure, QTcpSocket* kept) {
-                              _calls.erase(id);
-                              --_servers[key].busy.at(urgency);
-                              if (kept)
-                                  park(key, kept);
-                              _ended(id, std::move(body), std::move(failure));
-                              launchWaiting();
-                          });
+    auto* call =
+        new Call(std::move(ask), _limits, _room, reused,
+                 [this, id, key, urgency](Bytes body, std::string failure, QTcpSocket* kept, int idleMs) {
+                     _calls.erase(id);
+                     --_servers[key].busy.at(urgency);
+                     if (kept)
+                         park(key, kept, idleMs);
+                     _ended(id, std::move(body), std::move(failure));
+                     launchWaiting();
+                 });
     call->setParent(this);
     if (const auto listed = _calls.find(id); listed != _calls.end())
         listed->second = call;
@@ -416,12 +425,12 @@ void HttpNetwork::Transfers::launchWaiting() {
 }
 
 /// Whatever the server says on an idle connection, closing it or not, ends it.
-void HttpNetwork::Transfers::park(const QString& server, QTcpSocket* socket) {
+void HttpNetwork::Transfers::park(const QString& server, QTcpSocket* socket, int idleMs) {
     socket->setParent(this);
     auto* timer = new QTimer(socket);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, [this, server, socket] { drop(server, socket); });
-    timer->start(_limits.idleMs);
+    timer->start(idleMs);
     connect(socket, &QTcpSocket::readyRead, this, [this, server, socket] { drop(server, socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, server, socket] { drop(server, socket); });
     connect(socket, &QAbstractSocket::errorOccurred, this, [this, server, socket] { drop(server, socket); });

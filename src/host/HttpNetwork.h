@@ -26,7 +26,8 @@ struct HttpLimits {
     std::size_t answersBytes = 64 * 1024 * 1024;
     /// How long a connection whose answer ended cleanly waits for the next request to its server: long
     /// enough for the next page of a user who moves on within a few seconds. The content server keeps a
-    /// connection idle a little longer while it has room, so that the app is the one to close it.
+    /// connection idle a little longer while it has room, so that the app is the one to close it; when a
+    /// server says that it keeps one for less (`Keep-Alive: timeout=N`), the app closes it a second before.
     int idleMs = 8000;
 };
 

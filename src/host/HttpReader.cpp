@@ -258,6 +258,12 @@ bool HttpReader::readFields(const std::string& head, std::size_t at) {
             _compressed = true;
         } else if (name == "connection") {
             _closes = _closes || std::ranges::count(listOf(lower(value)), "close") > 0;
+        } else if (name == "keep-alive") {
+            for (const std::string& parameter : listOf(lower(value))) {
+                const std::string_view seconds = std::string_view(parameter).substr(parameter.find('=') + 1);
+                if (parameter.starts_with("timeout="))
+                    std::from_chars(seconds.data(), seconds.data() + seconds.size(), _keptForSeconds);
+            }
         } else if (name == "location") {
             _location = value;
         }

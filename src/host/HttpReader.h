@@ -54,6 +54,9 @@ public:
     /// The answer ended where its framing said, nothing came after it, and the server means to go on: the
     /// connection may carry another request.
     [[nodiscard]] bool reusable() const;
+    /// How long the server says that it keeps the connection open for the next request (`Keep-Alive:
+    /// timeout=N`), in seconds, or -1 when it does not say.
+    [[nodiscard]] int keptForSeconds() const { return _keptForSeconds; }
     /// Where a redirect points, as it says.
     [[nodiscard]] const std::string& location() const { return _location; }
     /// Why it failed.
@@ -93,6 +96,7 @@ private:
     bool _chunked = false;
     bool _compressed = false;
     bool _closes = false;
+    int _keptForSeconds = -1;
     std::string _length;
     std::string _location;
     std::string _failure;

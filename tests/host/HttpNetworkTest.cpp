@@ -418,6 +418,29 @@ TEST_F(Http, AConnectionIdleForItsTimeIsClosedByTheApp) {
     EXPECT_EQ(connections, 2);
 }
 
+// A remote call sent on a connection that the server is closing would be lost.
+TEST_F(Http, AConnectionIsKeptNoLongerThanASecondBeforeTheServerSaysItClosesIt) {
+    hangsUp = false;
+    const auto saying = [](const QByteArray& keepAlive) {
+        return kept("ok").replace("\r\n\r\n", "\r\nKeep-Alive: " + keepAlive + "\r\n\r\n");
+    };
+    pieces = {saying("timeout=1")};
+    EXPECT_EQ(get(url), "ok");
+    EXPECT_EQ(get(url), "ok");
+    EXPECT_EQ(connections, 2);
+    EXPECT_TRUE(waitUntil([&] { return ended == 2; }, std::chrono::milliseconds(500))) << "closed at once";
+
+    pieces = {saying("max=100, timeout=2")};
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(get(url), "ok");
+    EXPECT_EQ(get(url), "ok");
+    EXPECT_EQ(connections, 3) << "used again within its second";
+    // The server never hangs up here.
+    EXPECT_TRUE(waitUntil([&] { return ended == 3; }, std::chrono::milliseconds(3000)));
+    EXPECT_LT(clock.elapsed(), 2000);
+}
+
 TEST_F(Http, ADownloadThatMeetsAConnectionClosedUnderItIsSentOnceMoreAndARemoteCallNever) {
     hangsUp = false;
     answersPerConnection = 1;
