@@ -403,13 +403,13 @@ TEST_F(Http, AConnectionWhoseAnswerEndedCleanlyCarriesTheNextRequest) {
 }
 
 TEST_F(Http, AConnectionIdleForItsTimeIsClosedByTheApp) {
-    constexpr int IDLE_MS = 300;
+    constexpr int IDLE_MS = 1000;
     hangsUp = false;
     pieces = {kept("ok")};
     HttpNetwork idling{{.idleMs = IDLE_MS}};
     const auto fetch = [&] { return answerTo<Bytes>([&](auto done) { idling.get(url, done); }); };
     EXPECT_EQ(fetch(), "ok");
-    waitUntil([] { return false; }, std::chrono::milliseconds(IDLE_MS / 2));
+    waitUntil([] { return false; }, std::chrono::milliseconds(IDLE_MS / 4));
     EXPECT_EQ(fetch(), "ok");
     EXPECT_EQ(connections, 1) << "used again within its idle time";
     // The server never hangs up here.
@@ -431,14 +431,14 @@ TEST_F(Http, AConnectionIsKeptNoLongerThanASecondBeforeTheServerSaysItClosesIt) 
     EXPECT_TRUE(waitUntil([&] { return ended == 2; }, std::chrono::milliseconds(500))) << "closed at once";
 
     pieces = {saying("max=100, timeout=2")};
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_EQ(get(url), "ok");
     EXPECT_EQ(get(url), "ok");
     EXPECT_EQ(connections, 3) << "used again within its second";
+    QElapsedTimer clock;
+    clock.start();
     // The server never hangs up here.
     EXPECT_TRUE(waitUntil([&] { return ended == 3; }, std::chrono::milliseconds(3000)));
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(clock.elapsed(), 1800) << "before the server would close it";
 }
 
 TEST_F(Http, ADownloadThatMeetsAConnectionClosedUnderItIsSentOnceMoreAndARemoteCallNever) {

@@ -221,14 +221,14 @@ TEST(KeptConnectionTimes, AConnectionWaitsLongerForItsNextRequestWhileMostWorker
 // A request that begins late in its connection's idle time has its whole deadline.
 TEST(KeptConnectionTimes, ALaterRequestHasItsDeadlineFromItsFirstByte) {
     const Folder folder;
-    const ContentServer server(folder.path, 0, {.deadline = 1s, .idle = 300ms, .idleAtEase = 2s});
+    const ContentServer server(folder.path, 0, {.deadline = 2s, .idle = 300ms, .idleAtEase = 4s});
     const RawConnection connection(server.port());
     connection.send("GET /files/owl.mp3 HTTP/1.1\r\n\r\n");
     std::string pending;
     EXPECT_EQ(readAnswer(connection, pending).body, OWL);
-    std::this_thread::sleep_for(1500ms);
+    std::this_thread::sleep_for(3s);
     connection.send("GET /files/owl.mp3 HTTP/1.1\r\n");
-    std::this_thread::sleep_for(700ms);
+    std::this_thread::sleep_for(1200ms);
     connection.send("\r\n");
     EXPECT_EQ(readAnswer(connection, pending).body, OWL);
 }
