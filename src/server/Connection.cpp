@@ -99,11 +99,11 @@ void addressOf(int socket, std::string& ip, int& port, decltype(getsockname) nam
 } // namespace
 
 Connection::Connection(int socket, Clock::time_point accepted, const ConnectionLimits& limits, int stopping,
-                       int crowded, const std::atomic<bool>* atEase)
+                       int crowded, int busy)
     : _socket(socket),
       _stopping(stopping),
       _crowded(crowded),
-      _atEase(atEase),
+      _busy(busy),
       _limits(limits),
       _idle(limits.idle),
       _nextIdle(limits.idle),
@@ -151,7 +151,8 @@ bool Connection::isKept() {
     if (!_isKept) {
         pollfd crowded{.fd = _crowded, .events = POLLIN, .revents = 0};
         _isKept = _isPersistent && _framing.isEnded() && _read == _end && poll(&crowded, 1, 0) == 0;
-        _nextIdle = _atEase && _atEase->load() ? _limits.idleAtEase : _limits.idle;
+        pollfd busy{.fd = _busy, .events = POLLIN, .revents = 0};
+        _nextIdle = _busy >= 0 && poll(&busy, 1, 0) == 0 ? _limits.idleAtEase : _limits.idle;
     }
     return *_isKept;
 }
@@ -258,9 +259,12 @@ void Connection::get_local_ip_and_port(std::string& ip, int& port) const {
 bool Connection::await(short events, Clock::time_point until) const {
     // A connection that waits for its next request gives way to those that wait for a worker.
     const bool givesWay = _isLaterRequest && _received == 0;
+    // And one that was given the longer wait has the shorter one once half the workers are held.
+    const bool mayHurry = givesWay && _idle > _limits.idle;
     pollfd watched[] = {{.fd = _socket, .events = events, .revents = 0},
                         {.fd = _stopping, .events = POLLIN, .revents = 0},
-                        {.fd = givesWay ? _crowded : -1, .events = POLLIN, .revents = 0}};
+                        {.fd = givesWay ? _crowded : -1, .events = POLLIN, .revents = 0},
+                        {.fd = mayHurry ? _busy : -1, .events = POLLIN, .revents = 0}};
     for (;;) {
         const auto left =
             std::chrono::ceil<std::chrono::milliseconds>(std::min(until, _deadline) - Clock::now());
@@ -269,6 +273,11 @@ bool Connection::await(short events, Clock::time_point until) const {
         const int ready = poll(watched, std::size(watched), static_cast<int>(left.count()));
         if (ready < 0 && isInterrupted())
             continue;
+        if (ready > 0 && watched[3].revents != 0 && watched[0].revents == 0) {
+            until = std::min(until, _awaited + _limits.idle);
+            watched[3].fd = -1;
+            continue;
+        }
         return ready > 0 && watched[0].revents != 0 && watched[1].revents == 0 && watched[2].revents == 0;
     }
 }

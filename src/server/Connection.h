@@ -7,7 +7,6 @@
 
 #include <poll.h>
 
-#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -33,9 +32,10 @@ public:
 
     /// Takes the socket, which it closes. Every wait also ends when `stopping` becomes readable, and the wait
     /// for a request after the first when `crowded` does, as other connections then wait for a worker. The
-    /// wait for a next request is `limits.idleAtEase` when `atEase` says so as the answer before is given.
+    /// wait for a next request is `limits.idleAtEase` while `busy` is given and not readable, and
+    /// `limits.idle` from when it becomes readable.
     Connection(int socket, Clock::time_point accepted, const ConnectionLimits& limits, int stopping,
-               int crowded = -1, const std::atomic<bool>* atEase = nullptr);
+               int crowded = -1, int busy = -1);
     ~Connection() override;
 
     Connection(const Connection&) = delete;
@@ -90,7 +90,7 @@ private:
     const int _socket;
     const int _stopping;
     const int _crowded;
-    const std::atomic<bool>* const _atEase;
+    const int _busy;
     const ConnectionLimits _limits;
     /// How long the request may take to begin, and the next one once this one is answered.
     std::chrono::milliseconds _idle;

@@ -18,8 +18,8 @@ struct ConnectionLimits {
     std::chrono::milliseconds idle{2'000};
     /// How long a connection may wait for its next request while fewer than half the workers are held: longer
     /// than the app keeps an idle connection, so that the app is the one to close it, and the pages that a
-    /// user opens a few seconds apart share a connection. The idle time is chosen as the answer before is
-    /// given, and says so in its `Keep-Alive`.
+    /// user opens a few seconds apart share a connection. The answer before says which in its `Keep-Alive`,
+    /// and a connection that waits the longer time has the shorter one from when half the workers are held.
     std::chrono::milliseconds idleAtEase{10'000};
     /// How long a request may fall silent once it has begun.
     std::chrono::milliseconds silence{2'000};

@@ -101,9 +101,10 @@ Listener::Listener(int port, ConnectionLimits limits, Serve serve)
       _listening(listeningSocket(port)),
       _stopping(eventfd(0, EFD_CLOEXEC)),
       _crowded(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      _busy(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       _port(portOf(_listening)) {
-    if (_stopping < 0 || _crowded < 0) {
-        for (const int descriptor : {_listening, _stopping, _crowded})
+    if (_stopping < 0 || _crowded < 0 || _busy < 0) {
+        for (const int descriptor : {_listening, _stopping, _crowded, _busy})
             if (descriptor >= 0)
                 close(descriptor);
         throw std::runtime_error("cannot make the signals that stop the server and tell of a crowd");
@@ -161,6 +162,7 @@ void Listener::stop() {
     close(_listening);
     close(_stopping);
     close(_crowded);
+    close(_busy);
 }
 
 void Listener::acceptConnections() {
@@ -252,7 +254,7 @@ void Listener::serveConnections() {
         _waiting.pop_front();
         lock.unlock();
         {
-            Connection connection(accepted.socket, accepted.at, _limits, _stopping, _crowded, &_isAtEase);
+            Connection connection(accepted.socket, accepted.at, _limits, _stopping, _crowded, _busy);
             _serve(connection);
         }
         lock.lock();
@@ -263,17 +265,20 @@ void Listener::serveConnections() {
 }
 
 void Listener::noteCrowd() {
-    _isAtEase = 2 * _held < _limits.workers;
     // A connection that waits while a worker is free has its worker in a moment.
-    const bool isCrowded = _held > _workers.size();
-    if (isCrowded == _isCrowded)
+    raise(_crowded, _isCrowded, _held > _workers.size());
+    raise(_busy, _isBusy, 2 * _held >= _limits.workers);
+}
+
+void Listener::raise(int signal, bool& isRaised, bool shouldBe) {
+    if (shouldBe == isRaised)
         return;
     eventfd_t count = 0;
-    if (isCrowded)
-        eventfd_write(_crowded, 1);
+    if (shouldBe)
+        eventfd_write(signal, 1);
     else
-        eventfd_read(_crowded, &count);
-    _isCrowded = isCrowded;
+        eventfd_read(signal, &count);
+    isRaised = shouldBe;
 }
 
 std::optional<Clock::time_point> Listener::restIfIdle() {

@@ -2,7 +2,6 @@
 
 #include "server/Connection.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -20,9 +19,9 @@ namespace server {
 /// 503 and closed, so that a crowd of slow clients holds up nobody else for longer than that; and so is one
 /// that finds every worker busy and as many connections waiting. While a connection waits with every worker
 /// busy, a connection that waits for its next request gives up its worker; while fewer than half the workers
-/// are held, a kept connection waits longer for its next request. Memory that the workers have
-/// freed, and the stack that they have used, is given back to the system once none of them has served a
-/// connection for a while.
+/// are held, a kept connection waits longer for its next request, until half of them are. Memory that the
+/// workers have freed, and the stack that they have used, is given back to the system once none of them has
+/// served a connection for a while.
 class Listener {
 public:
     using Serve = std::function<void(Connection&)>;
@@ -55,10 +54,12 @@ private:
     std::optional<Connection::Clock::time_point> refuseOverdue();
     void serveConnections();
     void refuse(Accepted accepted) const;
-    /// Makes `_crowded` say whether a connection waits for a worker while every worker is busy, and
-    /// `_isAtEase` whether fewer than half the workers are held. Called under the lock whenever the count of
-    /// connections held changes.
+    /// Makes `_crowded` say whether a connection waits for a worker while every worker is busy, and `_busy`
+    /// whether half the workers or more are held. Called under the lock whenever the count of connections
+    /// held changes.
     void noteCrowd();
+    /// Makes the signal readable or not, as it should be.
+    static void raise(int signal, bool& isRaised, bool shouldBe);
     /// Gives freed memory back, and has the workers give back their stacks, once the server has been at rest
     /// long enough; tells when to look again.
     std::optional<Connection::Clock::time_point> restIfIdle();
@@ -69,6 +70,8 @@ private:
     const int _stopping;
     /// Readable while a connection waits for a worker and none is free.
     const int _crowded;
+    /// Readable while half the workers or more are held.
+    const int _busy;
     int _port = 0;
 
     std::mutex _mutex;
@@ -78,8 +81,7 @@ private:
     /// The connections that wait or are served.
     std::size_t _held = 0;
     bool _isCrowded = false;
-    /// Whether fewer than half the workers are held, which the connections read as they are answered.
-    std::atomic<bool> _isAtEase = true;
+    bool _isBusy = false;
     bool _isStopping = false;
     /// Since when no connection has been held, and whether the memory has been given back since.
     Connection::Clock::time_point _idleSince;

@@ -198,23 +198,37 @@ TEST(KeptConnectionTimes, AConnectionWaitsLongerForItsNextRequestWhileMostWorker
     const Folder folder;
     const ContentServer server(
         folder.path, 0, {.deadline = 30s, .idle = 300ms, .idleAtEase = 2s, .silence = 30s, .workers = 4});
-    for (const int others : {0, 1}) {
+    const struct {
+        const char* when;
+        /// Others that hold a worker before the answer, and after it.
+        int before, after;
+        const char* keptFor;
+        bool isKept;
+    } cases[] = {
+        {"at ease", 0, 0, "timeout=2", true},
+        {"half the workers held", 1, 0, "timeout=0", false},
+        {"half the workers held once the answer was given", 0, 1, "timeout=2", false},
+    };
+    for (const auto& [when, before, after, keptFor, isKept] : cases) {
         // Each holds a worker with a request that has begun.
         std::vector<std::unique_ptr<RawConnection>> holders;
-        for (int i = 0; i < others; ++i) {
-            holders.push_back(std::make_unique<RawConnection>(server.port()));
-            holders.back()->send("GET /files/owl.mp3 HTTP/1.1\r\n");
-        }
-        std::this_thread::sleep_for(200ms);
+        const auto hold = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                holders.push_back(std::make_unique<RawConnection>(server.port()));
+                holders.back()->send("GET /files/owl.mp3 HTTP/1.1\r\n");
+            }
+            std::this_thread::sleep_for(200ms);
+        };
+        hold(before);
         const RawConnection connection(server.port());
         connection.send("GET /files/owl.mp3 HTTP/1.1\r\n\r\n");
         std::string pending;
-        const Answer first = readAnswer(connection, pending);
-        EXPECT_THAT(first.head, HasSubstr(others == 0 ? "Keep-Alive: timeout=2" : "Keep-Alive: timeout=0"))
-            << others;
-        std::this_thread::sleep_for(1s);
+        EXPECT_THAT(readAnswer(connection, pending).head, HasSubstr("Keep-Alive: " + std::string(keptFor)))
+            << when;
+        hold(after);
+        std::this_thread::sleep_for(800ms);
         connection.send("GET /files/owl.mp3 HTTP/1.1\r\n\r\n");
-        EXPECT_EQ(readAnswer(connection, pending).body, others == 0 ? OWL : "") << others;
+        EXPECT_EQ(readAnswer(connection, pending).body, isKept ? OWL : "") << when;
     }
 }
 
